@@ -1,0 +1,162 @@
+#include "engine/ui/text/RightToLeft.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include <fribidi.h>
+
+#include "engine/ui/text/ColorTag.h"
+#include "engine/ui/text/Utf8.h"
+
+namespace {
+
+constexpr char32_t kKeheh = 0x06A9;
+constexpr char32_t kKehehStandIn = 0xFB90;
+constexpr char32_t kLigatureFiller = 0xFEFF;
+constexpr char32_t kNonJoiner = 0x200C;
+constexpr char32_t kRightToLeftMark = 0x200F;
+
+bool IsPresentationForm(char32_t letter)
+{
+    return (letter >= 0xFB50 && letter <= 0xFDFF) || (letter >= 0xFE70 && letter <= 0xFEFC);
+}
+
+bool IsDigit(char32_t letter)
+{
+    return letter >= U'0' && letter <= U'9';
+}
+
+/// A line with its colour tags taken out, and for each letter the tag that colours it.
+struct TaggedLine {
+    std::u32string letters;
+    std::vector<std::u32string_view> tags;
+};
+
+TaggedLine TakeOutTags(std::u32string_view line, std::vector<std::u32string_view>& openTags)
+{
+    TaggedLine result;
+    while (!line.empty()) {
+        const auto tag = ColorTag::Read(line);
+        if (!tag) {
+            // The stand-in is a finished form, beside which its neighbours would lose their joins.
+            result.letters += line.front() == kKehehStandIn ? kKeheh : line.front();
+            result.tags.push_back(openTags.empty() ? std::u32string_view() : openTags.back());
+        } else if (!tag->closes) {
+            openTags.push_back(line.substr(0, tag->length));
+        } else if (!openTags.empty()) {
+            openTags.pop_back();
+        }
+        line.remove_prefix(tag ? tag->length : 1);
+    }
+    return result;
+}
+
+std::size_t PlaceholderLength(std::u32string_view text)
+{
+    if (text.size() < 3 || text[0] != U'{' || !IsDigit(text[1]))
+        return 0;
+    const auto end = std::ranges::find_if(text, [](char32_t c) { return c == U'}' || c <= U' ' || c > U'~'; });
+    return end != text.end() && *end == U'}' ? static_cast<std::size_t>(end - text.begin()) + 1 : 0;
+}
+
+/// Makes placeholders, signs and percent marks count as parts of a number, which is never turned round.
+void ShieldNumbers(std::u32string_view letters, std::vector<FriBidiCharType>& types)
+{
+    // After an Arabic letter proper, a number would let go of its "%" and "-".
+    std::ranges::replace(types, FRIBIDI_TYPE_AL, FRIBIDI_TYPE_RTL);
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        std::fill_n(types.data() + i, PlaceholderLength(letters.substr(i)), FRIBIDI_TYPE_EN);
+    for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
+        const bool startsWord = i == 0 || !FRIBIDI_IS_LETTER(types[i - 1]);
+        if (startsWord && types[i] == FRIBIDI_TYPE_ES && types[i + 1] == FRIBIDI_TYPE_EN)
+            types[i] = FRIBIDI_TYPE_EN;
+    }
+}
+
+/// Shapes `letters` in place and returns their indices from left to right.
+std::vector<FriBidiStrIndex> JoinAndReorder(std::u32string& letters)
+{
+    std::vector<FriBidiStrIndex> order(letters.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (std::ranges::none_of(letters, IsRightToLeftLetter))
+        return order;
+
+    const auto length = static_cast<FriBidiStrIndex>(letters.size());
+    std::vector<FriBidiChar> shaped(letters.begin(), letters.end());
+    std::vector<FriBidiCharType> types(letters.size());
+    std::vector<FriBidiBracketType> brackets(letters.size());
+    std::vector<FriBidiLevel> levels(letters.size());
+    std::vector<FriBidiArabicProp> joins(letters.size());
+
+    fribidi_get_bidi_types(shaped.data(), length, types.data());
+    ShieldNumbers(letters, types);
+    fribidi_get_bracket_types(shaped.data(), length, types.data(), brackets.data());
+    // A sentence that opens with a Latin name still reads from the right.
+    FriBidiParType direction = FRIBIDI_PAR_RTL;
+    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()))
+        return order;
+
+    fribidi_get_joining_types(shaped.data(), length, joins.data());
+    fribidi_join_arabic(types.data(), length, levels.data(), joins.data());
+    fribidi_shape(FRIBIDI_FLAG_SHAPE_MIRRORING | FRIBIDI_FLAGS_ARABIC, levels.data(), length, joins.data(),
+                  shaped.data());
+    // No FRIBIDI_FLAG_REORDER_NSM: the fonts draw a vowel mark over the letter to its right.
+    if (fribidi_reorder_line(0, types.data(), length, 0, direction, levels.data(), nullptr, order.data()))
+        letters.assign(shaped.begin(), shaped.end());
+    return order;
+}
+
+void AppendShaped(TaggedLine line, std::u32string& out)
+{
+    std::u32string_view current;
+    const auto switchTo = [&](std::u32string_view tag) {
+        if (tag == current)
+            return;
+        if (!current.empty())
+            out += U"[-]";
+        out += current = tag;
+    };
+    for (const FriBidiStrIndex index : JoinAndReorder(line.letters)) {
+        const char32_t letter = line.letters[static_cast<std::size_t>(index)];
+        if (letter == kLigatureFiller || (letter >= kNonJoiner && letter <= kRightToLeftMark))
+            continue;
+        switchTo(line.tags[static_cast<std::size_t>(index)]);
+        out += letter;
+    }
+    switchTo({});
+}
+
+} // namespace
+
+std::string ShapeRightToLeft(std::string_view text)
+{
+    const std::u32string letters = DecodeUtf8(text);
+    if (std::ranges::none_of(letters, IsRightToLeftLetter))
+        return EncodeUtf8(letters);
+
+    std::u32string shaped;
+    std::vector<std::u32string_view> openTags;
+    for (std::u32string_view rest = letters;;) {
+        const std::size_t end = rest.find(U'\n');
+        AppendShaped(TakeOutTags(rest.substr(0, end), openTags), shaped);
+        if (end == rest.npos)
+            return EncodeUtf8(shaped);
+        shaped += U'\n';
+        rest.remove_prefix(end + 1);
+    }
+}
+
+bool IsRightToLeftLetter(char32_t letter)
+{
+    if (letter < 0x0590)
+        return false;
+    const FriBidiCharType type = fribidi_get_bidi_type(letter);
+    return type == FRIBIDI_TYPE_AL || type == FRIBIDI_TYPE_RTL;
+}
+
+bool NeedsShaping(std::u32string_view text)
+{
+    const auto isPlainLetter = [](char32_t c) { return c >= 0x0621 && c <= 0x06D3 && IsRightToLeftLetter(c); };
+    return std::ranges::any_of(text, isPlainLetter) && std::ranges::none_of(text, IsPresentationForm);
+}
