@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/analytics/TAGS.h"
+#include "core/storage/Document.h"
+#include "engine/base/Signal.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct DeepAnalytic;
+
+/// The tag store: counters and small choices, saved at every change and watched by the deep-analytics rules.
+class ZolmarAnalytics {
+public:
+    using Value = Document::Value;
+
+    /// What replaces "ARG0" in a tag's name: a text, a number or nothing.
+    struct Argument {
+        Argument() {}
+        Argument(int number) : text(std::to_string(number)) {}
+        Argument(const char* word) : text(word) {}
+        Argument(std::string_view word) : text(word) {}
+        Argument(const std::string& word) : text(word) {}
+
+        std::optional<std::string> text;
+    };
+
+    /// Loads the stored tags. A damaged store gives way to its last good copy, or else to an empty one.
+    static void Init();
+    static void Reset();
+
+    static void SetTag(TAGS tag, const Value& value, const Argument& argument = {});
+    /// The amount is an int or a float.
+    static void AddTag(TAGS tag, const Value& amount, const Argument& argument = {});
+    static void SetMaxTag(TAGS tag, int value, const Argument& argument = {});
+    static void ToggleTag(TAGS tag, const Argument& argument = {});
+
+    /// T is int, float, bool or std::string. Throws when the stored text does not read as T.
+    template <class T>
+    static T GetTag(TAGS tag, const T& fallback, const Argument& argument = {});
+    static std::string GetTag(TAGS tag, const char* fallback, const Argument& argument = {});
+    static bool HasTag(TAGS tag, const Argument& argument = {});
+    static bool HasTag(std::string_view key);
+
+    /// Offers an event to the deep-analytics rules.
+    static void LogDA(std::string_view eventName, const Value& value);
+    /// Offers the player's money, gold, experience and trophies.
+    static void LogDeepAnalytics();
+
+    /// A rule has fired. The listener sends its record and then sets the preference of the rule's name to 1.
+    static inline Signal<const DeepAnalytic&> RuleFired;
+};
