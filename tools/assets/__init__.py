@@ -1,0 +1,1 @@
+"""The parts of tools/build-assets. docs/assets.md describes the source formats."""
