@@ -1,0 +1,63 @@
+flat in vec3 vShaded;
+flat in vec3 vSunlight;
+out vec4 oColor;
+
+#ifdef SHADOWS
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+in vec3 vShadowPoint;
+flat in vec3 vShadowOffset;
+
+// Two filtered taps half a texel to either side soften the edge over three texels.
+float Lit()
+{
+    vec3 point = vShadowPoint + vShadowOffset;
+    vec3 spread = vec3(0.5, 0.5, 0.0) * uShadowTexel;
+    return 0.5 * (texture(uShadowMap, point - spread) + texture(uShadowMap, point + spread));
+}
+#else
+float Lit()
+{
+    return 1.0;
+}
+#endif
+
+#ifdef FOG
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+in float vDepth;
+#endif
+
+#ifdef POINT_LIGHTS
+uniform int uLightCount;
+uniform vec4 uLightPlaces[4]; // w is 1 / range squared
+uniform vec4 uLightColors[4];
+in vec3 vPosition;
+flat in vec3 vNormal;
+flat in vec3 vColor;
+#endif
+
+#ifdef SHADOW_ONLY
+uniform vec4 uShadowColor;
+#endif
+
+void main()
+{
+#ifdef SHADOW_ONLY
+    oColor = vec4(uShadowColor.rgb, 1.0) * uShadowColor.a * (1.0 - Lit());
+#else
+    vec3 color = vShaded + vSunlight * Lit();
+#ifdef POINT_LIGHTS
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight = uLightPlaces[i].xyz - vPosition;
+        float squared = dot(toLight, toLight) + 0.01;
+        float reach = max(1.0 - squared * uLightPlaces[i].w, 0.0);
+        color += vColor * uLightColors[i].rgb * reach * reach * max(dot(vNormal, toLight) * inversesqrt(squared), 0.0);
+    }
+#endif
+#ifdef FOG
+    color = mix(color, uFogColor.rgb, smoothstep(uFogRange.x, uFogRange.y, vDepth));
+#endif
+    oColor = vec4(color, 1.0);
+#endif
+}

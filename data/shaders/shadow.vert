@@ -1,0 +1,9 @@
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat3x4 aWorldRows;
+
+uniform mat4 uViewProjection;
+
+void main()
+{
+    gl_Position = uViewProjection * vec4(vec4(aPosition, 1.0) * aWorldRows, 1.0);
+}
