@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+#include <string_view>
+
+using Json = nlohmann::ordered_json;
+
+/// Parses text that came from outside. Throws when it is malformed, or nested deeply enough to overflow the stack.
+Json ParseJson(std::string_view text);
+
+/// Writes compact JSON; bytes that are not UTF-8 are replaced.
+std::string WriteJson(const Json& value);
+
+/// A string's content, or any other value's JSON text.
+std::string JsonText(const Json& value);

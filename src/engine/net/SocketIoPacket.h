@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/net/SocketMessage.h"
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+/// One WebSocket frame of the socket.io protocol (engine.io version 4), as far as a client needs it.
+struct SocketIoPacket {
+    enum class Kind {
+        /// Malformed, or of no use to a client.
+        Ignored,
+        Handshake,
+        Ping,
+        /// The server accepted the client; events may flow.
+        Joined,
+        /// The server refused the client or sent it away.
+        Closed,
+        Event,
+    };
+
+    static constexpr std::string_view kPong = "3";
+    static constexpr std::string_view kJoin = "40";
+
+    Kind kind = Kind::Ignored;
+    /// For a handshake: the longest the server may stay silent between two pings.
+    std::chrono::milliseconds heartbeat{0};
+    std::string event;
+    SocketMessage message;
+
+    /// Takes any bytes at all, and never throws.
+    static SocketIoPacket Read(std::string_view frame);
+    static std::string WriteEvent(std::string_view event, const SocketFields& fields);
+};
