@@ -1,0 +1,47 @@
+#include "engine/Runtime.h"
+
+#include "engine/base/Paths.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/UserFiles.h"
+
+Runtime::Runtime(Platform& platform, const std::filesystem::path& dataFolder) : _platform(platform)
+{
+    for (const std::filesystem::path& folder : {Paths::Data(), Paths::Assets()}) {
+        if (!std::filesystem::is_directory(folder))
+            throw std::runtime_error("The game's files are missing: there is no " + folder.string());
+    }
+    UserFiles::SetFolder(dataFolder);
+    Preferences::Open(dataFolder);
+}
+
+Runtime::~Runtime()
+{
+    Scene::Reset();
+    Input::Reset();
+    Preferences::Close();
+}
+
+void Runtime::Run()
+{
+    while (!_platform.IsQuitting()) {
+        Step();
+        Draw();
+        _platform.Present();
+    }
+}
+
+void Runtime::Step()
+{
+    _platform.WaitForNextFrame();
+    _platform.PollEvents();
+    Input::BeginFrame();
+    Scene::RunFrame(_platform.Now());
+    Preferences::Commit();
+}
+
+void Runtime::Draw()
+{
+    _platform.BeginDrawing();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/platform/Platform.h"
+
+/// The engine at work on a platform: it starts its parts, runs their frames in order and shuts them down.
+class Runtime {
+public:
+    /// The player's files live in `dataFolder`. Throws when the game's own files are missing.
+    Runtime(Platform& platform, const std::filesystem::path& dataFolder);
+    Runtime(const Runtime&) = delete;
+    ~Runtime();
+
+    /// Runs and draws frames until the player quits.
+    void Run();
+
+    /// Everything of one frame but the drawing.
+    void Step();
+    /// Draws the scene as it stands, without presenting it.
+    void Draw();
+
+private:
+    Platform& _platform;
+};
