@@ -8,7 +8,7 @@ from .build import SourceError
 SHADES = ("light", "main", "dark")
 _ROOT = re.compile(r"<svg\b([^>]*)>(.*)</svg>", re.DOTALL)
 _ATTRIBUTE = re.compile(r'([\w:-]+)="([^"]*)"')
-_PLACEHOLDER = re.compile(r"\{(\w+)(?:\.(\w+))?\}")
+_PLACEHOLDER = re.compile(r"\{([\w-]+)(?:\.(\w+))?\}")
 _NOT_INHERITED = {"xmlns", "width", "height", "viewBox", "data-slice"}
 
 
