@@ -28,7 +28,7 @@ void ReadVector(const DataNode& node, Vector& value, std::size_t fewest)
         return;
     }
     const std::span<const DataNode> items = node.Items();
-    if (items.size() < fewest || items.size() > Vector::length())
+    if (items.size() < fewest || items.size() > std::size_t{Vector::length()})
         node.Fail(Format("expected {0} numbers", Vector::length()));
     value = Vector(0);
     for (std::size_t i = 0; i < items.size(); ++i)

@@ -93,7 +93,7 @@ std::vector<std::string> DataFiles::List(std::string_view folder)
     std::set<std::string> names;
     for (const fs::path& root : TheLibrary().roots) {
         std::error_code missingFolder;
-        for (const fs::path file : fs::recursive_directory_iterator(root / folder, missingFolder)) {
+        for (const fs::path& file : fs::recursive_directory_iterator(root / folder, missingFolder)) {
             if (file.extension() == kEnding)
                 names.insert(file.lexically_relative(root).replace_extension().generic_string());
         }
