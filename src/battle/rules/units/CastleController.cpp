@@ -1,0 +1,37 @@
+#include "battle/rules/units/CastleController.h"
+
+#include "battle/rules/Battle.h"
+
+void CastleController::Initialize(const UnitSetup& setup)
+{
+    GameUnitController::Initialize(setup);
+    InPeace = false;
+}
+
+void CastleController::DoAI()
+{
+    if (!MyBattle().InAction)
+        return;
+    GameUnitController::DoAI();
+    EnemyInSight = FindMovingUnit(MyDbUnitData->Target);
+    if (!EnemyInSight)
+        return;
+    Viewer().OnAim(*EnemyInSight);
+    ShootTurret(*EnemyInSight);
+}
+
+void CastleController::ShootTurret(GameUnitController& target)
+{
+    if (!MayFire())
+        return;
+    Hit(target);
+    Viewer().OnShoot(target);
+}
+
+void CastleController::Kill()
+{
+    if (IsDead)
+        return;
+    IsDead = true;
+    Viewer().OnKill();
+}

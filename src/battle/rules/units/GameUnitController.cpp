@@ -1,0 +1,372 @@
+#include "battle/rules/units/GameUnitController.h"
+
+#include "battle/rules/Battle.h"
+#include "battle/rules/math/Angles.h"
+#include "core/database/CommonDB.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLowestBoostPercent = 110;
+constexpr int kShieldLaneReach = 29;
+constexpr int kUnitLaneReach = 30;
+
+UnitType PreferredTarget(AIType role)
+{
+    switch (role) {
+    case AIType::APL:
+    case AIType::APH:
+    case AIType::APOnly:
+        return UnitType::Soldier;
+    case AIType::AVL:
+    case AIType::AVH:
+    case AIType::AVOnly:
+        return UnitType::Vehicle;
+    case AIType::AAL:
+    case AIType::AAH:
+        return UnitType::Helicopter;
+    default:
+        return UnitType::All;
+    }
+}
+
+int DamageFactor(const UnitData& card, UnitType target)
+{
+    switch (target) {
+    case UnitType::Soldier:
+        return card.SoldierDamageBonus;
+    case UnitType::Vehicle:
+        return card.VehicleDamageBonus;
+    case UnitType::Helicopter:
+        return card.HelicopterDamageBonus;
+    case UnitType::Trap:
+    case UnitType::Tower:
+        return card.BuildingDamageBonus;
+    default:
+        return 1;
+    }
+}
+
+float PowerOf(const UnitData& card, float attack, int health)
+{
+    const int bonuses =
+        card.SoldierDamageBonus + card.VehicleDamageBonus + card.HelicopterDamageBonus + card.BuildingDamageBonus;
+    const int stepsPerShot = WrappingMultiply(card.ROF, card.Reload);
+    if (stepsPerShot == 0)
+        return 0;
+    return attack * static_cast<float>(health) * static_cast<float>(bonuses) * 0.25f / static_cast<float>(stepsPerShot);
+}
+
+bool GivesKillReward(const UnitData& card)
+{
+    return card.UnitType != UnitType::Trap && card.UnitType != UnitType::Bomb &&
+           card.SpecAbility != SpecAbilType::SlfDstAll && card.SpecAbility != SpecAbilType::SlfDstVeh;
+}
+
+} // namespace
+
+void GameUnitController::Initialize(const UnitSetup& setup)
+{
+    const UnitData& card = CommonDB::AllUnits[setup.CardUid];
+    MyDbUnitData = &card;
+    Model = setup.Model;
+    Level = setup.Level;
+    StartFrame = setup.StartFrame;
+    MyTeam = setup.MyTeam;
+    InsideHangar = setup.MyBattle == nullptr;
+    IsCastle = card.UID == CommonDB::CastleCardUID;
+
+    MaxHealth = Health = RoundHalfEven(CommonDB::UnitProperty(card.Health, Level));
+    _scaledAttack = CommonDB::UnitProperty(card.Attack, Level);
+    MaxSpeed10 = Accel10 = card.Speed * 10;
+    UnitSizeRadius = Model.UnitSizeRadius;
+    MyWayLine = IsLaneUnit(card.UnitType) ? setup.WayLine : -1;
+    SetPosition(setup.InitPos);
+    _midLocalPos = Model.Middle;
+    _rocketLocalPos = Model.Launch;
+
+    if (!InsideHangar)
+        TakeSide(setup);
+}
+
+void GameUnitController::TakeSide(const UnitSetup& setup)
+{
+    _battle = setup.MyBattle;
+    _ourTeamUnits = &_battle->UnitsOf(MyTeam);
+    _otherTeamUnits = &_battle->UnitsOf(OtherTeam(MyTeam));
+
+    LTR01 = _battle->IsLeft(MyTeam) ? 1 : 0;
+    LTR1M1 = LTR01 * 2 - 1;
+    OurLine = _battle->SideOf(MyTeam).Line;
+    Rotation10 = (1 - LTR01) * 1800;
+    for (IntVec3* offset : {&_midLocalPos, &_rocketLocalPos})
+        *offset = {offset->x * LTR1M1, offset->y, offset->z * LTR1M1};
+    if (MyWayLine >= 0)
+        SetPosition({_position.x, _position.y, _battle->Field().LaneZ(MyWayLine)});
+    CardPower = PowerOf(*MyDbUnitData, _scaledAttack, MaxHealth);
+}
+
+void GameUnitController::Step()
+{
+    if (IsDead)
+        return;
+    EndExpiredBoost();
+    if (IsActive)
+        DoAI();
+    else if (_battle->TotFrames >= StartFrame)
+        Activate();
+    else
+        Wait();
+}
+
+void GameUnitController::DoAI()
+{
+    AI_Frame = WrappingSubtract(_battle->TotFrames, StartFrame);
+    if (InPeace && LTR1M1 * OurLine < WrappingAdd(UnitSizeRadius, WrappingMultiply(LTR1M1, _position.x)))
+        InPeace = false;
+    Forward100 = HeadingToForward100(Rotation10);
+}
+
+void GameUnitController::Activate()
+{
+    IsActive = true;
+    Viewer().OnActivate();
+}
+
+void GameUnitController::DoEMP(int frames)
+{
+    EMPLastFrame = WrappingAdd(_battle->TotFrames, frames);
+}
+
+void GameUnitController::ApplyDamage(int damage)
+{
+    Health = WrappingSubtract(Health, Scaled(damage, 0.01f));
+    Viewer().OnDamage(damage);
+    if (Health <= 0 && !IsDead)
+        Kill();
+}
+
+void GameUnitController::Heal(int health)
+{
+    Health = std::min(MaxHealth, WrappingAdd(Health, Scaled(health, 0.01f)));
+    Viewer().OnHeal(health);
+}
+
+void GameUnitController::BoostDamage(int boostAmount, int boostLifeTime)
+{
+    BoostAttack = BoostValueToPercent(static_cast<float>(boostAmount));
+    BoostAttackEndFrame = WrappingAdd(_battle->TotFrames, boostLifeTime);
+    Viewer().OnBoost();
+}
+
+void GameUnitController::EndExpiredBoost()
+{
+    if (BoostAttack < kLowestBoostPercent || BoostAttackEndFrame >= _battle->TotFrames)
+        return;
+    BoostAttack = 100;
+    Viewer().OnBoostEnd();
+}
+
+void GameUnitController::SelfDestruct(GameUnitController& oppUnit)
+{
+    Viewer().OnSelfDestruct();
+    // Radius only chooses between area and single damage; the area reaches as far as Range.
+    if (MyDbUnitData->Radius > 0) {
+        for (GameUnitController* unit : OtherTeamUnits())
+            if (!unit->IsHeldBack && IsNearerThan(_position, unit->_position, MyDbUnitData->Range))
+                Hit(*unit);
+    } else {
+        Hit(oppUnit);
+    }
+    Kill();
+}
+
+void GameUnitController::Kill()
+{
+    if (IsDead)
+        return;
+    IsActive = false;
+    IsDead = true;
+    if (GivesKillReward(*MyDbUnitData))
+        _battle->Reward(OtherTeam(MyTeam), {BattleParams::OppKillScore, _position, Earning::Kind::Kill});
+    RemoveOnNextFrame = true;
+    Viewer().OnKill();
+}
+
+GameUnitController* GameUnitController::FindMovingUnit(UnitMedia media) const
+{
+    if (InPeace)
+        return nullptr;
+    const UnitType preferred = PreferredTarget(MyDbUnitData->MyAIType);
+    GameUnitController* first = nullptr;
+    for (GameUnitController* unit : OtherTeamUnits()) {
+        if (unit->IsDead || !unit->IsActive || unit->InPeace || unit->MaxHealth == 0)
+            continue;
+        if (media != UnitMedia::GrAndAir && unit->MyDbUnitData->Media != media)
+            continue;
+        if (!IsNearerThan(_position, unit->_position, MyDbUnitData->Range))
+            continue;
+        if (preferred == UnitType::All || unit->Type() == preferred)
+            return unit;
+        if (!first)
+            first = unit;
+    }
+    return first;
+}
+
+int GameUnitController::BlockingReach() const
+{
+    return UnitSizeRadius + Model.SpeedEffectOnBlocking * std::max(Speed10, MaxSpeed10 / 2) / 10;
+}
+
+const IntVec3* GameUnitController::CheckBlockedByShield(int wayLine) const
+{
+    const int laneZ = _battle->Field().LaneZ(wayLine);
+    const int reach = BlockingReach();
+    const int front = _position.x + LTR01 * reach;
+    const int back = _position.x + (LTR01 - 1) * reach;
+    for (const IntVec3& shield : _battle->Field().Shields)
+        if (Gap(laneZ, shield.z) <= kShieldLaneReach && back < shield.x && shield.x < front)
+            return &shield;
+    return nullptr;
+}
+
+GameUnitController* GameUnitController::CheckBlockedByUnit(int wayLine) const
+{
+    const int laneZ = _battle->Field().LaneZ(wayLine);
+    const int reach = BlockingReach();
+    const int length = 2 * UnitSizeRadius;
+    const int front = _position.x + LTR01 * reach + (1 - LTR01) * length;
+    const int back = _position.x - (1 - LTR01) * reach - LTR01 * length;
+    const IntVec3 ahead = _position + Forward100 * length / 100;
+
+    const auto canBlock = [this](const GameUnitController& unit) {
+        return unit.MyDbUnitData->Blockable && unit.MyDbUnitData->Media == MyDbUnitData->Media && !unit.IsHeldBack;
+    };
+    const auto isInWindow = [&](const GameUnitController& unit) {
+        const int x = unit._position.x;
+        return back + (LTR01 - 1) * unit.UnitSizeRadius < x && x < front + LTR01 * unit.UnitSizeRadius &&
+               Gap(unit._position.z, laneZ) < kUnitLaneReach;
+    };
+
+    for (GameUnitController* unit : OurTeamUnits()) {
+        const bool isInFront = LTR01 ? unit->_position.x > _position.x : unit->_position.x < _position.x;
+        if (isInFront && (isInWindow(*unit) || IsNearerThan(ahead, unit->_position, unit->UnitSizeRadius)) &&
+            !unit->IsCastle && canBlock(*unit))
+            return unit;
+    }
+    if (MyDbUnitData->SpecAbility == SpecAbilType::SlfDstAll)
+        return nullptr;
+    for (GameUnitController* unit : OtherTeamUnits())
+        if (isInWindow(*unit) && canBlock(*unit))
+            return unit;
+    return nullptr;
+}
+
+bool GameUnitController::MayFire() const
+{
+    const int magazinesSpent = Quotient(AI_Frame, WrappingMultiply(MyDbUnitData->ROF, MyDbUnitData->Magazine));
+    return IsOnBeat() && Remainder(magazinesSpent, MyDbUnitData->Reload) == 0;
+}
+
+int GameUnitController::CalcBonusAttack(const GameUnitController& oppUnit)
+{
+    BonusAttack = WrappingMultiply(DamageFactor(*MyDbUnitData, oppUnit.Type()), Scaled(BoostAttack, _scaledAttack));
+    return BonusAttack;
+}
+
+void GameUnitController::Hit(GameUnitController& target)
+{
+    target.ApplyDamage(CalcBonusAttack(target));
+}
+
+bool GameUnitController::SelfDestructsOn(const GameUnitController& target) const
+{
+    const SpecAbilType ability = MyDbUnitData->SpecAbility;
+    return ability == SpecAbilType::SlfDstAll ||
+           (ability == SpecAbilType::SlfDstVeh && target.Type() == UnitType::Vehicle);
+}
+
+void GameUnitController::LaunchMissile(IntVec3 start, const GameUnitController& target)
+{
+    _battle->Launch(Missile::Kind::Rocket, CalcBonusAttack(target), target.MyTeam, start, target.MidPosition());
+}
+
+void GameUnitController::LaunchTankShot(IntVec3 start, const GameUnitController& target)
+{
+    _battle->Launch(Missile::Kind::TankShot, CalcBonusAttack(target), target.MyTeam, start, target.MidPosition());
+}
+
+void GameUnitController::LaunchArtillaryShot(IntVec3 start, const GameUnitController& target, int radius)
+{
+    _battle->Launch(Missile::Kind::ArtilleryShot, CalcBonusAttack(target), target.MyTeam, start, target.MidPosition(),
+                    radius);
+}
+
+void GameUnitController::ShootTurretOrRocket(GameUnitController& target)
+{
+    if (!MayFire())
+        return;
+    if (MyDbUnitData->WeaponType == WeaponType::Rifle)
+        Hit(target);
+    else if (MyDbUnitData->WeaponType == WeaponType::Rocket)
+        LaunchMissile(RocketPosition(), target);
+    else
+        return;
+    Viewer().OnShoot(target);
+}
+
+void GameUnitController::DoSupportWork()
+{
+    switch (MyDbUnitData->SpecAbility) {
+    case SpecAbilType::Health:
+        HealNearby(UnitType::Soldier);
+        break;
+    case SpecAbilType::Repair:
+        HealNearby(UnitType::Vehicle);
+        break;
+    case SpecAbilType::Ammo:
+        _battle->Reward(MyTeam, {WrappingMultiply(MyDbUnitData->Attack, 100), MidPosition(), Earning::Kind::Supply});
+        break;
+    default:
+        break;
+    }
+}
+
+void GameUnitController::HealNearby(UnitType type)
+{
+    for (GameUnitController* unit : OurTeamUnits())
+        if (unit->Type() == type && !unit->IsHeldBack && Gap(_position.x, unit->_position.x) < MyDbUnitData->Radius)
+            unit->Heal(MyDbUnitData->Attack);
+}
+
+void GameUnitController::AdvanceAlongX()
+{
+    SetPosition10(_position10 + IntVec3{Speed10 * LTR1M1 / CommonDB::FramePerSec, 0, 0});
+}
+
+void GameUnitController::SetPosition(IntVec3 position)
+{
+    _position = position;
+    _position10 = position * 10;
+}
+
+void GameUnitController::SetPosition10(IntVec3 position10)
+{
+    _position10 = position10;
+    _position = position10 / 10;
+}
+
+UnitListener& GameUnitController::Viewer() const
+{
+    static UnitListener nobody;
+    return MyUnitViewer ? *MyUnitViewer : nobody;
+}
+
+void GameUnitController::AddTo(Digest& digest) const
+{
+    digest.Add(MyDbUnitData->UID, StartFrame, AI_Frame, IsActive, IsDead, InPeace, MyWayLine,
+               static_cast<int>(MyMoveState), _position10, Rotation10, Speed10, DesSpeed10, Health, MaxHealth,
+               BonusAttack, BoostAttack, BoostAttackEndFrame, EMPLastFrame);
+}
