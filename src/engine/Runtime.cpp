@@ -1,8 +1,10 @@
 #include "engine/Runtime.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Paths.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/UserFiles.h"
 
@@ -14,11 +16,13 @@ Runtime::Runtime(Platform& platform, const std::filesystem::path& dataFolder) : 
     }
     UserFiles::SetFolder(dataFolder);
     Preferences::Open(dataFolder);
+    Audio::Open(platform.HasSpeakers() ? AudioOutput::Device : AudioOutput::Silent);
 }
 
 Runtime::~Runtime()
 {
     Scene::Reset();
+    Audio::Close();
     Input::Reset();
     Preferences::Close();
 }
@@ -38,6 +42,7 @@ void Runtime::Step()
     _platform.PollEvents();
     Input::BeginFrame();
     Scene::RunFrame(_platform.Now());
+    Audio::Update(Time::RealDelta());
     Preferences::Commit();
 }
 

@@ -6,6 +6,7 @@ import os
 import subprocess
 import tomllib
 from concurrent.futures import ThreadPoolExecutor
+from contextlib import contextmanager
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable
@@ -13,6 +14,15 @@ from typing import Callable
 
 class SourceError(Exception):
     """A fault in a source file, worded to be printed as one line."""
+
+
+@contextmanager
+def blame(source, name):
+    """Names the file and entry at fault. A TypeError or ValueError comes of a value of the wrong kind in a recipe."""
+    try:
+        yield
+    except (SourceError, TypeError, ValueError) as error:
+        raise SourceError(f"{source}: {name}: {error}") from None
 
 
 @dataclass(frozen=True)
@@ -69,10 +79,9 @@ def build(jobs, out_dir):
         # An interrupted or failed run must not leave half a file under the real name.
         partial = target.with_name(f".{os.getpid()}-{target.name}")
         try:
-            job.make(partial)
+            with blame(job.source, target.stem):
+                job.make(partial)
             partial.replace(target)
-        except SourceError as error:
-            raise SourceError(f"{job.source}: {target.stem}: {error}") from None
         finally:
             partial.unlink(missing_ok=True)
         built[job.output] = wanted[job.output]

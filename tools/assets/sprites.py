@@ -1,6 +1,6 @@
 """Rasterises every SVG file and every recipe under data/sprites, and writes their index."""
 
-from .build import Job, SourceError, read_toml, run, verbatim
+from .build import Job, SourceError, blame, read_toml, run, verbatim
 from .drawing import Drawing, fill_in
 
 PIXELS_PER_UNIT = 2
@@ -17,10 +17,12 @@ class Library:
         self.sources = {}
         self._recipes = {}
         for path in sorted(folder.rglob("*.svg")):
-            self._add(path.stem, path)
+            with blame(path, path.stem):
+                self._add(path.stem, path)
         for path in sorted(set(folder.rglob("*.toml")) - {folder / PALETTE}):
             for pattern, recipe in read_toml(path).items():
-                self._add_family(pattern, recipe, path)
+                with blame(path, pattern):
+                    self._add_family(pattern, dict(recipe), path)
 
     def draw(self, name, values, within=()):
         if name not in self.sources:
@@ -47,18 +49,14 @@ class Library:
 
     def _add(self, name, path):
         if name in self.sources:
-            raise SourceError(f"{path}: {name} is also in {self.sources[name]}")
+            raise SourceError(f"{name} is also in {self.sources[name]}")
         self.sources[name] = path
 
     def _add_family(self, pattern, recipe, path):
-        if not isinstance(recipe, dict):
-            raise SourceError(f"{path}: {pattern} is not a table")
         for number, member in enumerate(recipe.pop("each", [{}]), recipe.pop("first", 0)):
-            values = {"n": number, "layers": [], **recipe, **({"colour": member} if isinstance(member, str) else member)}
-            try:
-                name = fill_in(pattern, values, self.palette)
-            except SourceError as error:
-                raise SourceError(f"{path}: {pattern}: {error}") from None
+            own = {"colour": member} if isinstance(member, str) else member
+            values = {"n": number, "layers": [], **recipe, **own}
+            name = fill_in(pattern, values, self.palette)
             self._add(name, path)
             self._recipes[name] = values
 
@@ -69,11 +67,9 @@ def jobs(folder):
     for name, source in sorted(library.sources.items()):
         if PARTS in source.relative_to(folder).parts:
             continue
-        try:
+        with blame(source, name):
             drawing = library.draw(name, {})
             svg = drawing.document(library.palette).encode()
-        except SourceError as error:
-            raise SourceError(f"{source}: {name}: {error}") from None
         sliced = f", slice: {_listed(drawing.slice)}" if drawing.slice else ""
         index += f"{name}: {{size: {_listed(drawing.size)}{sliced}}}\n"
         yield Job(f"sprites/{name}.png", source, svg, lambda path, svg=svg: _rasterise(svg, path))

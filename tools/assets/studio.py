@@ -23,7 +23,8 @@ class Studio:
         """A sox wave that swells, holds, and then dies away as a struck thing does (decay) or evenly (release)."""
         shape, fall = ("l", decay * _DECAY_STRETCH) if decay else ("t", release)
         envelope = f"pad 0 {fall} fade t {attack} fade {shape} 0 {attack + hold + fall:.4f} {fall:.4f}"
-        return self._process(["-r", SAMPLE_RATE, "-n"], f"synth {attack + hold + (decay or release):.4f} {wave} {envelope}")
+        length = attack + hold + (decay or release)
+        return self._process(["-r", SAMPLE_RATE, "-n"], f"synth {length:.4f} {wave} {envelope}")
 
     def play_notes(self, notes, instrument, tempo=120):
         """ABC notes, a sixteenth each, on one General MIDI instrument."""
@@ -48,7 +49,8 @@ class Studio:
 
     def place(self, take, effects, gain, start):
         """A take after its effects, peaking `gain` dB from the other layers and beginning at `start` seconds."""
-        return self._process([take], f"gain -{_HEADROOM} rate {SAMPLE_RATE} {effects} norm {gain - _HEADROOM} pad {start}")
+        chain = f"gain -{_HEADROOM} rate {SAMPLE_RATE} {effects} norm {gain - _HEADROOM} pad {start}"
+        return self._process([take], chain)
 
     def mix(self, takes, effects=""):
         inputs = ["--combine", "mix", *takes] if len(takes) > 1 else takes

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
+
+struct Voice;
 
 enum class AudioOutput {
     /// The sound card; with none, the same as Silent.
@@ -19,6 +22,7 @@ public:
     static constexpr int kMaxVoices = 32;
 
     static void Open(AudioOutput output);
+    /// Ends every sound and sets the volumes back.
     static void Close();
     /// Once a frame, after everything has moved. Sound ignores the time scale.
     static void Update(float realSeconds);
@@ -35,4 +39,10 @@ public:
 
     /// The mix since the last call, as left and right samples in turn. Empty unless the output is Loopback.
     static std::vector<float> Capture();
+
+private:
+    friend class Sound;
+
+    /// Plays the voice until it ends or its owner lets go of it.
+    static void Follow(std::weak_ptr<Voice> voice);
 };

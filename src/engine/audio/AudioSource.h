@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/audio/Playback.h"
 #include "engine/audio/Sound.h"
 #include "engine/scene/Component.h"

@@ -23,6 +23,7 @@ public:
 
     std::string Language() const override;
     std::filesystem::path DataFolder() const override;
+    bool HasSpeakers() const override { return true; }
     void KeepScreenAwake() override;
     void SetTyping(bool typing) override;
 

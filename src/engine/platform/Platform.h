@@ -34,6 +34,8 @@ public:
     virtual std::filesystem::path DataFolder() const = 0;
     /// In multiples of gravity.
     virtual Vec3 Acceleration() const { return {0, 0, -1}; }
+    /// Whether sound is to be played aloud.
+    virtual bool HasSpeakers() const { return false; }
     virtual void KeepScreenAwake() {}
     /// Whether an input field wants the keyboard.
     virtual void SetTyping(bool /*typing*/) {}
