@@ -16,6 +16,16 @@ namespace {
 /// Decoding a clip longer than this many seconds would hold up a frame.
 constexpr float kLongClip = 5;
 
+ALuint Load(const SoundClip& clip)
+{
+    const std::vector<std::int16_t> samples = clip.Decode();
+    const ALenum format = clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, format, samples.data(), std::span(samples).size_bytes(), clip.sampleRate);
+    return buffer;
+}
+
 void Adjust(ALuint source, const HeardVoice& heard)
 {
     alSourcef(source, AL_GAIN, heard.gain);
@@ -72,7 +82,7 @@ Mixer::~Mixer()
     for (const Channel& channel : _channels)
         alDeleteSources(1, &channel.source);
     for (const auto& [clip, buffer] : _buffers)
-        alDeleteBuffers(1, &buffer.name);
+        alDeleteBuffers(1, &buffer.get());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(_context);
     alcCloseDevice(_device);
@@ -80,22 +90,14 @@ Mixer::~Mixer()
 
 bool Mixer::Prepare(const SoundClip& clip)
 {
-    Buffer& buffer = _buffers[&clip];
-    if (buffer.name)
-        return true;
-
-    if (!buffer.decoding.valid()) {
+    std::shared_future<ALuint>& buffer = _buffers[&clip];
+    if (!buffer.valid()) {
         const bool background = !_loopback && clip.seconds > kLongClip;
-        buffer.decoding = std::async(background ? std::launch::async : std::launch::deferred, &SoundClip::Decode, &clip);
+        buffer = std::async(background ? std::launch::async : std::launch::deferred, Load, std::cref(clip));
+        if (!background)
+            buffer.wait();
     }
-    if (buffer.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
-        return false;
-
-    const std::vector<std::int16_t> samples = buffer.decoding.get();
-    const ALenum format = clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-    alGenBuffers(1, &buffer.name);
-    alBufferData(buffer.name, format, samples.data(), std::span(samples).size_bytes(), clip.sampleRate);
-    return true;
+    return buffer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Mixer::Play(std::span<const HeardVoice> voices)
@@ -113,7 +115,7 @@ void Mixer::Play(std::span<const HeardVoice> voices)
             Adjust(own->source, heard);
         } else if (auto free = std::ranges::find(_channels, 0u, &Channel::voiceId); free != _channels.end()) {
             free->voiceId = voice.id;
-            alSourcei(free->source, AL_BUFFER, _buffers.at(voice.clip).name);
+            alSourcei(free->source, AL_BUFFER, _buffers.at(voice.clip).get());
             alSourcef(free->source, AL_SEC_OFFSET, voice.time);
             Adjust(free->source, heard);
             alSourcePlay(free->source);

@@ -45,10 +45,6 @@ private:
         /// 0 when free.
         std::uint64_t voiceId = 0;
     };
-    struct Buffer {
-        unsigned name = 0;
-        std::future<std::vector<std::int16_t>> decoding;
-    };
 
     Mixer(ALCdevice* device, ALCcontext* context, bool loopback);
     static std::unique_ptr<Mixer> Open(ALCdevice* device, bool loopback);
@@ -57,6 +53,6 @@ private:
     ALCcontext* _context;
     bool _loopback;
     std::vector<Channel> _channels;
-    std::map<const SoundClip*, Buffer> _buffers;
+    std::map<const SoundClip*, std::shared_future<unsigned>> _buffers;
     std::vector<float> _rendered;
 };
