@@ -129,6 +129,7 @@ void Mission::ResetBattle()
     Game::GameState = GameSTATE::MissionStarting;
     MissionTrophy = 0;
     Rules.Reset(Field(), CurrentSetup());
+    BattleReset.emit();
 }
 
 void Mission::StepBattle()
@@ -166,7 +167,8 @@ void Mission::ResetState()
     Rules.Clear();
     Rules.Crates().ForgetLastSide();
     OppKind = OperationKind::None;
-    MissionNo = SceneNo = Checkpoint = MatchSeed = TournamentId = MissionTrophy = 0;
+    MissionNo = SceneNo = Checkpoint = MatchSeed = MissionTrophy = 0;
+    TournamentId = -1;
     Diff = 1;
     OpponentId.clear();
     DailyChallengeDeck.clear();

@@ -67,7 +67,7 @@ public:
     static inline std::string OpponentId;
     static inline bool IamHost = false;
     static inline int MatchSeed = 0;              ///< the same on both devices of a match
-    static inline int TournamentId = 0;           ///< a row of WeeklyTournaments
+    static inline int TournamentId = -1;          ///< a row of WeeklyTournaments, once the server has answered
     static inline std::string DailyChallengeDeck; ///< the opponent's three card ids, joined by '-'
 
     static inline bool PlayerReady = false, OpponentReady = false;
@@ -84,7 +84,8 @@ public:
     static inline Signal<> StepCounted;
     static inline Signal<Mission_ENDREASON> Finished;
 
-    // For the realtime link.
+    // For the server link.
+    static inline Signal<> BattleReset;
     static inline Signal<> ReadyToSend;
     /// Card id, start step, lane and drop point.
     static inline Signal<int, int, int, IntVec3> SpawnToSend;

@@ -2,6 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Paths.h"
+#include "engine/net/Http.h"
+#include "engine/net/Network.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -22,6 +24,7 @@ Runtime::Runtime(Platform& platform, const std::filesystem::path& dataFolder) : 
 Runtime::~Runtime()
 {
     Scene::Reset();
+    Http::AbandonAll();
     Audio::Close();
     Input::Reset();
     Preferences::Close();
@@ -41,6 +44,7 @@ void Runtime::Step()
     _platform.WaitForNextFrame();
     _platform.PollEvents();
     Input::BeginFrame();
+    Network::Poll();
     Scene::RunFrame(_platform.Now());
     Audio::Update(Time::RealDelta());
     Preferences::Commit();

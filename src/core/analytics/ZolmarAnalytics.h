@@ -42,6 +42,8 @@ public:
     static std::string GetTag(TAGS tag, const char* fallback, const Argument& argument = {});
     static bool HasTag(TAGS tag, const Argument& argument = {});
     static bool HasTag(std::string_view key);
+    /// Null when there is no tag of that full name.
+    static const Value* FindTag(std::string_view key);
 
     /// Offers an event to the deep-analytics rules.
     static void LogDA(std::string_view eventName, const Value& value);

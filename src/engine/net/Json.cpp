@@ -26,5 +26,7 @@ std::string WriteJson(const Json& value)
 
 std::string JsonText(const Json& value)
 {
+    if (value.is_null())
+        return {};
     return value.is_string() ? value.get<std::string>() : WriteJson(value);
 }

@@ -13,5 +13,5 @@ Json ParseJson(std::string_view text);
 /// Writes compact JSON; bytes that are not UTF-8 are replaced.
 std::string WriteJson(const Json& value);
 
-/// A string's content, or any other value's JSON text.
+/// A string's content, or any other value's JSON text; nothing for null.
 std::string JsonText(const Json& value);

@@ -1,6 +1,5 @@
 #include "engine/net/SocketIoClient.h"
 
-#include "engine/net/SocketIoPacket.h"
 #include "engine/net/WebSocket.h"
 
 #include <algorithm>

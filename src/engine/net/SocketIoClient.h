@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/net/SocketMessage.h"
+#include "engine/net/SocketIoPacket.h"
 
 #include <chrono>
 #include <functional>
@@ -15,7 +15,7 @@ class WebSocket;
 /// main thread, from `Network::Poll`.
 class SocketIoClient {
 public:
-    using Handler = std::function<void(const SocketMessage&)>;
+    using Handler = std::function<void(const JsonRecord&)>;
 
     SocketIoClient();
     ~SocketIoClient();
@@ -29,7 +29,7 @@ public:
     void Close();
     bool IsOpen() const { return _joined; }
 
-    /// Sets the one handler of an event.
+    /// Sets the one handler of an event. The texts it reads hold no double quotes.
     void On(std::string event, Handler handler);
     /// Dropped unless the link is open, so that no message ever crosses from one connection to the next.
     void Emit(std::string_view event, const SocketFields& fields);

@@ -20,29 +20,6 @@ SocketIoPacket OfKind(Kind kind)
     return packet;
 }
 
-std::string Unquoted(const Json& value)
-{
-    std::string text = JsonText(value);
-    std::erase(text, '"');
-    return text;
-}
-
-SocketMessage ReadMessage(const Json& payload)
-{
-    SocketMessage message;
-    message.json = WriteJson(payload);
-    if (!payload.is_object())
-        return message;
-
-    for (const auto& [key, value] : payload.items()) {
-        if (value.is_array())
-            std::ranges::transform(value, std::back_inserter(message.lists[key]), Unquoted);
-        else
-            message.texts[key] = Unquoted(value);
-    }
-    return message;
-}
-
 SocketIoPacket ReadHandshake(std::string_view text)
 {
     const Json settings = ParseJson(text);
@@ -62,7 +39,8 @@ SocketIoPacket ReadEvent(std::string_view text)
     SocketIoPacket packet = OfKind(Kind::Event);
     packet.event = arguments.at(0).get<std::string>();
     if (arguments.size() > 1)
-        packet.message = ReadMessage(arguments[1]);
+        packet.message = JsonRecord(arguments[1]);
+    packet.message.RemoveQuotes();
     return packet;
 }
 

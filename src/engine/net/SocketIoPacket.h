@@ -1,10 +1,15 @@
 #pragma once
 
-#include "engine/net/SocketMessage.h"
+#include "engine/net/JsonRecord.h"
 
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+/// What is emitted with an event: the members of a flat JSON object of texts, in order.
+using SocketFields = std::vector<std::pair<std::string, std::string>>;
 
 /// One WebSocket frame of the socket.io protocol (engine.io version 4), as far as a client needs it.
 struct SocketIoPacket {
@@ -27,7 +32,7 @@ struct SocketIoPacket {
     /// For a handshake: the longest the server may stay silent between two pings.
     std::chrono::milliseconds heartbeat{0};
     std::string event;
-    SocketMessage message;
+    JsonRecord message;
 
     /// Takes any bytes at all, and never throws.
     static SocketIoPacket Read(std::string_view frame);

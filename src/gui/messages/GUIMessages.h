@@ -10,7 +10,7 @@ enum class STANDARD_MSG { NotEnoughGold, NotEnoughMoney };
 class GUIMessages {
 public:
     /// Dropped while another toast runs. `duration` is in real seconds.
-    static void ShowToast(std::string_view content, float duration);
+    static void ShowToast(std::string_view content, float duration = 1);
     /// A toast, and the part of the shop that helps.
     static void ShowStandardMessage(STANDARD_MSG msg);
 

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Why a video is shown.
+enum class ADReason { None, Chest, Gold, Money, SpinWheel, Interstitial, WTLife };

@@ -1,0 +1,14 @@
+#pragma once
+
+/// What one slot of the daily sale offers. It is kept in a tag.
+struct SaleCard {
+    static constexpr int kSlotCount = 5;
+
+    /// Throws when the slot's tag is missing or malformed.
+    static SaleCard Load(int slot);
+    void Save(int slot) const;
+
+    int unitId = 0;
+    int count = 0;
+    bool bought = false;
+};

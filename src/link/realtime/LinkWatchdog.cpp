@@ -1,0 +1,59 @@
+#include "link/realtime/LinkWatchdog.h"
+
+#include "core/database/CommonDB.h"
+#include "engine/base/Math.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kHarmlessLead = 20;
+
+int ToFrames(float seconds)
+{
+    return RoundToInt(seconds * CommonDB::FramePerSec);
+}
+
+} // namespace
+
+void LinkWatchdog::Configure()
+{
+    // A period of no steps would send no pings, and so hold the battle for ever.
+    _pingFrames = std::max(1, ToFrames(BattleParams::PingTime));
+    _slowConFrames = ToFrames(BattleParams::SlowConnectionTimeout);
+    _noConFrames = ToFrames(BattleParams::NoConnectionTimeout);
+    _oppReadyTimeoutFrames = ToFrames(BattleParams::ReadyTimeout);
+}
+
+void LinkWatchdog::StartMatch()
+{
+    _frames = _lastMyPingFrame = _lastOppPingFrame = 0;
+    _startTime.reset();
+}
+
+void LinkWatchdog::Step(double realTime)
+{
+    ++_frames;
+    if (!_startTime)
+        _startTime = realTime;
+}
+
+bool LinkWatchdog::FellBehind(double realTime) const
+{
+    const double stepped = static_cast<double>(_frames) / CommonDB::FramePerSec;
+    return _startTime && realTime - *_startTime - stepped > BattleParams::NoConnectionTimeout;
+}
+
+std::optional<int> LinkWatchdog::CatchUpWait(int lead)
+{
+    return lead > kHarmlessLead ? std::optional(lead / 2) : std::nullopt;
+}
+
+LinkWatchdog::Link LinkWatchdog::Judge(int silentFrames) const
+{
+    if (silentFrames <= 2 * _pingFrames)
+        return Link::Sound;
+    if (silentFrames <= _slowConFrames)
+        return Link::Late;
+    return silentFrames <= _noConFrames ? Link::Slow : Link::Lost;
+}

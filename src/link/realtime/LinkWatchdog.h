@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+/// Counts the steps of a match and the silences in it, and says when the battle must wait or give up.
+class LinkWatchdog {
+public:
+    enum class Link { Sound, Late, Slow, Lost };
+
+    /// Takes the thresholds from the database.
+    void Configure();
+    void StartMatch();
+    /// One fixed step has passed, at this real time in seconds.
+    void Step(double realTime);
+
+    void OwnPingReturned() { _lastMyPingFrame = _frames; }
+    void OpponentPinged() { _lastOppPingFrame = _frames; }
+
+    Link OwnLink() const { return Judge(_frames - _lastMyPingFrame); }
+    Link OpponentLink() const { return Judge(_frames - _lastOppPingFrame); }
+    /// Whether the steps lag too far behind real time, as they do after the application was paused.
+    bool FellBehind(double realTime) const;
+    bool ReadinessTimedOut() const { return _frames > _oppReadyTimeoutFrames; }
+    bool PingIsDue() const { return _frames % _pingFrames == 0; }
+
+    /// How many steps a device that leads by so many should wait; nothing while the lead is harmless.
+    static std::optional<int> CatchUpWait(int lead);
+
+private:
+    Link Judge(int silentFrames) const;
+
+    int _pingFrames = 1;
+    int _slowConFrames = 0;
+    int _noConFrames = 0;
+    int _oppReadyTimeoutFrames = 0;
+
+    int _frames = 0;
+    int _lastMyPingFrame = 0;
+    int _lastOppPingFrame = 0;
+    std::optional<double> _startTime;
+};
