@@ -45,12 +45,15 @@ void Runtime::Step()
     _platform.PollEvents();
     Input::BeginFrame();
     Network::Poll();
+    _interface.HandleInput();
     Scene::RunFrame(_platform.Now());
     Audio::Update(Time::RealDelta());
+    _interface.Arrange();
     Preferences::Commit();
 }
 
 void Runtime::Draw()
 {
     _platform.BeginDrawing();
+    _interface.Draw();
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/platform/Platform.h"
+#include "engine/ui/Interface.h"
 
 /// The engine at work on a platform: it starts its parts, runs their frames in order and shuts them down.
 class Runtime {
@@ -22,4 +23,5 @@ public:
 
 private:
     Platform& _platform;
+    Interface _interface;
 };

@@ -6,11 +6,13 @@
 
 #include <fribidi.h>
 
+#include "engine/base/Text.h"
 #include "engine/ui/text/ColorTag.h"
-#include "engine/ui/text/Utf8.h"
 
 namespace {
 
+constexpr char32_t kFirstPlainLetter = 0x0621;
+constexpr char32_t kLastPlainLetter = 0x06D3;
 constexpr char32_t kKeheh = 0x06A9;
 constexpr char32_t kKehehStandIn = 0xFB90;
 constexpr char32_t kLigatureFiller = 0xFEFF;
@@ -131,9 +133,9 @@ void AppendShaped(TaggedLine line, std::u32string& out)
 
 std::string ShapeRightToLeft(std::string_view text)
 {
-    const std::u32string letters = DecodeUtf8(text);
+    const std::u32string letters = ToUtf32(text);
     if (std::ranges::none_of(letters, IsRightToLeftLetter))
-        return EncodeUtf8(letters);
+        return ToUtf8(letters);
 
     std::u32string shaped;
     std::vector<std::u32string_view> openTags;
@@ -141,7 +143,7 @@ std::string ShapeRightToLeft(std::string_view text)
         const std::size_t end = rest.find(U'\n');
         AppendShaped(TakeOutTags(rest.substr(0, end), openTags), shaped);
         if (end == rest.npos)
-            return EncodeUtf8(shaped);
+            return ToUtf8(shaped);
         shaped += U'\n';
         rest.remove_prefix(end + 1);
     }
@@ -157,6 +159,24 @@ bool IsRightToLeftLetter(char32_t letter)
 
 bool NeedsShaping(std::u32string_view text)
 {
-    const auto isPlainLetter = [](char32_t c) { return c >= 0x0621 && c <= 0x06D3 && IsRightToLeftLetter(c); };
+    const auto isPlainLetter = [](char32_t c) {
+        return c >= kFirstPlainLetter && c <= kLastPlainLetter && IsRightToLeftLetter(c);
+    };
     return std::ranges::any_of(text, isPlainLetter) && std::ranges::none_of(text, IsPresentationForm);
+}
+
+char32_t PlainLetterOf(char32_t isolatedForm)
+{
+    if (!IsPresentationForm(isolatedForm))
+        return isolatedForm;
+    for (char32_t plain = kFirstPlainLetter; plain <= kLastPlainLetter; ++plain) {
+        const FriBidiLevel level = 1;
+        FriBidiArabicProp unjoined =
+            fribidi_get_joining_type(plain) & ~(FRIBIDI_MASK_JOINS_LEFT | FRIBIDI_MASK_JOINS_RIGHT);
+        FriBidiChar shaped = plain;
+        fribidi_shape_arabic(FRIBIDI_FLAG_SHAPE_ARAB_PRES, &level, 1, &unjoined, &shaped);
+        if (shaped == isolatedForm)
+            return plain;
+    }
+    return isolatedForm;
 }

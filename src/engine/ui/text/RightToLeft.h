@@ -12,3 +12,6 @@ bool IsRightToLeftLetter(char32_t letter);
 
 /// Whether the text holds Arabic-script letters of which none has been through the shaper yet.
 bool NeedsShaping(std::u32string_view text);
+
+/// The plain letter whose isolated form this is; any other letter comes back unchanged.
+char32_t PlainLetterOf(char32_t isolatedForm);

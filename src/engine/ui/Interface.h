@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/TouchRouter.h"
+
+class Painter;
+
+/// The toolkit's share of a frame. It touches OpenGL only in `Draw`, and must not outlive the context.
+class Interface {
+public:
+    Interface();
+    ~Interface();
+
+    /// Before the scene's updates.
+    void HandleInput() { _touches.Update(); }
+    /// After them, so that anchors hold whether or not the frame is drawn.
+    void Arrange();
+    /// Over whatever the bound framebuffer holds.
+    void Draw();
+    /// Of the last frame drawn.
+    int DrawCalls() const;
+
+private:
+    TouchRouter _touches;
+    std::unique_ptr<Painter> _painter;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/base/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Anchors.h"
+#include "engine/ui/Placement.h"
+
+class Painter;
+struct Paint;
+
+/// A box on the canvas. By itself it draws nothing, and holds, fades, clips and anchors what is under it.
+class Widget : public Component {
+public:
+    /// What a button does to its face and to all that is on it, without touching their own settings.
+    struct Pose {
+        float brightness = 1;
+        /// How far all of it is drawn below its place.
+        float drop = 0;
+        /// How much further the widgets under this one are.
+        float contentDrop = 0;
+    };
+
+    Vec2 Size() const { return _size; }
+    float Width() const { return _size.x; }
+    float Height() const { return _size.y; }
+    void SetSize(Vec2 size) { _size = size; }
+    void SetWidth(float width) { _size.x = width; }
+    void SetHeight(float height) { _size.y = height; }
+    Vec2 PivotShares() const { return _pivot; }
+    void SetPivot(Pivot pivot) { _pivot = SharesOf(pivot); }
+
+    /// Around the object's position, in its own space.
+    Box LocalBox() const { return {-_pivot * _size, (1.0f - _pivot) * _size}; }
+    Box CanvasBox() const { return CanvasPlacement().Apply(LocalBox()); }
+    Placement CanvasPlacement() const;
+    /// The part of the local box that is really covered.
+    virtual Box ContentBox() { return LocalBox(); }
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    /// Multiplies the opacity of this widget and of all under it.
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    /// Adds to the depth of the widget above; a greater sum is drawn later.
+    int Depth() const { return _depth; }
+    void SetDepth(int depth) { _depth = depth; }
+    bool Clips() const { return _clips; }
+    void SetClips(bool clips) { _clips = clips; }
+    const Pose& GetPose() const { return _pose; }
+    void SetPose(const Pose& pose) { _pose = pose; }
+
+    float AnchorOffset(Edge edge) const { return _anchors[edge].value_or(Anchor()).offset; }
+    void SetAnchorOffset(Edge edge, float offset);
+    void SetAnchorShare(Edge edge, float share);
+    /// Follows the anchors now; the canvas does so every frame.
+    void UpdateAnchors();
+
+    /// "alpha", "width" and "height".
+    bool SetProperty(std::string_view name, float value) override;
+    /// Draws in the object's own space.
+    virtual void Draw(Painter& /*painter*/) {}
+
+protected:
+    void Bind(Binder& layout) override;
+    void OnEnable() override;
+
+    /// The widget's colour under a gradient of [top, bottom].
+    Paint PaintWith(const std::array<Color, 2>& gradient) const;
+
+private:
+    Anchor& AnchorToChange(Edge edge);
+    /// In the space of the object's parent; nothing while that is scaled flat.
+    std::optional<Box> AnchorTargetBox() const;
+
+    Vec2 _size{0, 0};
+    Vec2 _pivot{0.5f, 0.5f};
+    Color _color;
+    float _alpha = 1;
+    int _depth = 0;
+    bool _clips = false;
+    Pose _pose;
+    Anchors _anchors;
+    std::optional<Box> _anchoredTo;
+};

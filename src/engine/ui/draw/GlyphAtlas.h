@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/gl/Texture.h"
+#include "engine/ui/Box.h"
+#include "engine/ui/draw/ShelfPacker.h"
+
+struct Glyph;
+
+/// The distance fields of the glyphs drawn so far, on one texture.
+class GlyphAtlas {
+public:
+    struct Region {
+        /// Measured from the pen, in ems, with the field's margin.
+        Box area;
+        Box uv;
+    };
+
+    GlyphAtlas();
+
+    /// Adds the glyph on first use. Null when there is no room left for it.
+    const Region* Find(const Glyph& glyph);
+    void Clear();
+    const Texture& Page() const { return _page; }
+
+private:
+    Texture _page;
+    ShelfPacker _packer;
+    std::vector<std::optional<Region>> _regions;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/Shader.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/draw/GlyphAtlas.h"
+#include "engine/ui/draw/SpriteAtlas.h"
+#include "engine/ui/draw/SpriteMesh.h"
+
+/// The colouring of a picture or a letter, from its bottom to its top.
+struct Paint {
+    Color bottom, top;
+    bool greyed = false;
+    bool additive = false;
+};
+
+/// Gathers the interface's quads and draws them in as few calls as textures and clipping allow. Needs OpenGL.
+class Painter {
+public:
+    Painter();
+
+    /// Draws on the bound framebuffer, which is `pixels` large and shows all of `canvas`.
+    void Begin(const Box& canvas, Vec2 pixels);
+    void End();
+
+    /// Says where what follows lies, how opaque and how bright it is, and what it is cut to.
+    void Place(const Placement& placement, float alpha, float brightness, const Box& clip);
+    /// The paint's gradient spans `box`.
+    void DrawMesh(const SpriteAtlas::Region& picture, std::span<const MeshQuad> mesh, const Box& box,
+                  const Paint& paint);
+    /// `grow` fattens the letter by that many units on every side.
+    void DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, float grow, const Paint& paint);
+
+    SpriteAtlas& Sprites() { return _sprites; }
+    /// Since `Begin`.
+    int DrawCalls() const { return _drawCalls; }
+
+private:
+    using Rgba = std::array<std::uint8_t, 4>;
+
+    struct Vertex {
+        Vec2 position, uv;
+        Rgba color;
+        /// A picture: how grey it is, then 0. A letter: the field's value on its edge, then the edge's sharpness.
+        Vec2 style;
+    };
+
+    Rgba Pack(const Paint& paint, float height) const;
+    Vertex* AddQuad();
+    void Flush();
+
+    Shader _shader{"interface"};
+    GlObject _vertexArray{GlObject::Kind::VertexArray};
+    GlObject _vertexBuffer{GlObject::Kind::Buffer};
+    GlObject _indexBuffer{GlObject::Kind::Buffer};
+    SpriteAtlas _sprites;
+    GlyphAtlas _glyphs;
+
+    std::vector<Vertex> _vertices;
+    std::size_t _quadCount = 0;
+    const Texture* _picture = nullptr;
+    Box _canvas, _clip;
+    Vec2 _pixelsPerUnit{1, 1};
+    Placement _placement;
+    float _alpha = 1, _brightness = 1;
+    int _drawCalls = 0;
+};
