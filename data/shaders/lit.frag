@@ -4,7 +4,7 @@ out vec4 oColor;
 
 #ifdef SHADOWS
 uniform highp sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
+uniform vec2 uShadowTexel;
 in vec3 vShadowPoint;
 flat in vec3 vShadowOffset;
 
@@ -12,7 +12,7 @@ flat in vec3 vShadowOffset;
 float Lit()
 {
     vec3 point = vShadowPoint + vShadowOffset;
-    vec3 spread = vec3(0.5, 0.5, 0.0) * uShadowTexel;
+    vec3 spread = vec3(0.5 * uShadowTexel, 0.0);
     return 0.5 * (texture(uShadowMap, point - spread) + texture(uShadowMap, point + spread));
 }
 #else
@@ -38,13 +38,13 @@ flat in vec3 vColor;
 #endif
 
 #ifdef SHADOW_ONLY
-uniform vec4 uShadowColor;
+const vec4 kShadowColor = vec4(0.07, 0.1, 0.27, 1.0) * 0.3; // navy, premultiplied
 #endif
 
 void main()
 {
 #ifdef SHADOW_ONLY
-    oColor = vec4(uShadowColor.rgb, 1.0) * uShadowColor.a * (1.0 - Lit());
+    oColor = kShadowColor * (1.0 - Lit());
 #else
     vec3 color = vShaded + vSunlight * Lit();
 #ifdef POINT_LIGHTS

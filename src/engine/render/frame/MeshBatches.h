@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/PackedColor.h"
+#include "engine/render/model/Mesh.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+/// One copy of a mesh, laid out as the vertex shader reads it.
+struct MeshInstance {
+    std::array<Vec4, 3> worldRows;
+    PackedColor tint;
+    PackedColor flash;
+};
+
+/// What besides the mesh keeps copies from sharing a draw.
+struct MeshStyle {
+    bool reflected = false;
+    bool receivesShadows = false;
+    bool hazy = false;
+    bool shadowOnly = false;
+
+    bool operator==(const MeshStyle&) const = default;
+};
+
+/// Copies of one mesh that are drawn with one call.
+struct MeshBatch {
+    std::shared_ptr<const Mesh> mesh;
+    MeshStyle style;
+    float top = 0; ///< World height of the first copy.
+    std::vector<MeshInstance> instances;
+};
+
+/// Sorts the meshes of one pass into batches, reusing its memory from frame to frame.
+class MeshBatches {
+public:
+    void Clear();
+    void Add(const std::shared_ptr<const Mesh>& mesh, MeshStyle style, const MeshInstance& instance, float top);
+    /// Puts tall things first: seen from above they hide the ground, whose pixels are then never shaded.
+    void Sort();
+
+    std::span<const MeshBatch> All() const { return {_batches.data(), _used}; }
+
+private:
+    struct Key {
+        const Mesh* mesh;
+        MeshStyle style;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return std::hash<const Mesh*>()(key.mesh); }
+    };
+
+    std::vector<MeshBatch> _batches;
+    std::size_t _used = 0;
+    std::unordered_map<Key, std::size_t, KeyHash> _indexOf;
+};

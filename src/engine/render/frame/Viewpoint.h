@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/Ray.h"
+
+/// Where a picture is taken from and through what lens.
+struct Viewpoint {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    float fieldOfView = 26;     ///< Vertical, in degrees.
+    float orthographicSize = 0; ///< Half the height shown; 0 for a perspective lens.
+    float nearClip = 20;
+    float farClip = 6000;
+    Vec2 lensShift{0}; ///< Slides the picture; 1 is half its width or height.
+    glm::ivec2 pixels{1, 1};
+
+    Vec3 Right() const { return rotation * Vec3(1, 0, 0); }
+    Vec3 Up() const { return rotation * Vec3(0, 1, 0); }
+    Vec3 Forward() const { return rotation * Vec3(0, 0, 1); }
+    bool IsOrthographic() const { return orthographicSize > 0; }
+
+    Mat4 ViewProjection() const;
+    /// Gives x and y as shares of the picture from its bottom left, and z as the depth in world units.
+    Vec3 Project(const Vec3& point) const;
+    /// The ray from the lens through a point of the picture, given as Project gives it.
+    Ray RayThrough(const Vec2& share) const;
+
+private:
+    /// Half of what is seen: in units for an orthographic lens, otherwise per unit of depth.
+    Vec2 HalfView() const;
+};
