@@ -39,12 +39,15 @@ flat in vec3 vColor;
 
 #ifdef SHADOW_ONLY
 const vec4 kShadowColor = vec4(0.07, 0.1, 0.27, 1.0) * 0.3; // navy, premultiplied
+uniform vec2 uViewportSize;
 #endif
 
 void main()
 {
 #ifdef SHADOW_ONLY
-    oColor = kShadowColor * (1.0 - Lit());
+    // The shadow fades out before the edge of the picture can cut it off.
+    vec2 margin = 0.5 - abs(gl_FragCoord.xy / uViewportSize - 0.5);
+    oColor = kShadowColor * (1.0 - Lit()) * smoothstep(0.0, 0.08, min(margin.x, margin.y));
 #else
     vec3 color = vShaded + vSunlight * Lit();
 #ifdef POINT_LIGHTS

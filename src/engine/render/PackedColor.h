@@ -12,7 +12,6 @@ struct PackedColor {
     PackedColor() = default;
     explicit PackedColor(const Color& color) : r(Pack(color.r)), g(Pack(color.g)), b(Pack(color.b)), a(Pack(color.a)) {}
 
-    static Color Rgb(unsigned hex) { return {(hex >> 16) / 255.0f, (hex >> 8 & 255) / 255.0f, (hex & 255) / 255.0f, 1}; }
     Color Unpacked() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
     bool operator==(const PackedColor&) const = default;
 

@@ -2,12 +2,11 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
-#include "engine/render/PackedColor.h"
 
 /// The one light that casts shadows.
 struct Sunlight {
     Vec3 direction{-0.55f, 0.75f, -0.37f}; ///< Towards the sun.
-    Color color = PackedColor::Rgb(0xFFF0B8);
+    Color color = Color::Hex(0xFFF0B8);
     float strength = 0.54f;
     bool shadows = true;
     float shadowDistance = 950; ///< Shadows end this far from the lens.
@@ -17,9 +16,9 @@ struct Sunlight {
 
 /// The light that comes from all around, and what distance does to colours.
 struct Air {
-    Color skyAmbient = PackedColor::Rgb(0xABADD4);
-    Color groundAmbient = PackedColor::Rgb(0x8F8078);
-    Color fogColor = PackedColor::Rgb(0xFFE3C4);
+    Color skyAmbient = Color::Hex(0xABADD4);
+    Color groundAmbient = Color::Hex(0x8F8078);
+    Color fogColor = Color::Hex(0xFFE3C4);
     bool fog = false;
     float fogStart = 900;
     float fogEnd = 4200;

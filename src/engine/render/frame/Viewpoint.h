@@ -6,7 +6,7 @@
 /// Where a picture is taken from and through what lens.
 struct Viewpoint {
     Vec3 position{0};
-    Quat rotation{1, 0, 0, 0};
+    Quat rotation = kNoRotation;
     float fieldOfView = 26;     ///< Vertical, in degrees.
     float orthographicSize = 0; ///< Half the height shown; 0 for a perspective lens.
     float nearClip = 20;
@@ -14,9 +14,9 @@ struct Viewpoint {
     Vec2 lensShift{0}; ///< Slides the picture; 1 is half its width or height.
     glm::ivec2 pixels{1, 1};
 
-    Vec3 Right() const { return rotation * Vec3(1, 0, 0); }
-    Vec3 Up() const { return rotation * Vec3(0, 1, 0); }
-    Vec3 Forward() const { return rotation * Vec3(0, 0, 1); }
+    Vec3 Right() const { return rotation * kRight; }
+    Vec3 Up() const { return rotation * kUp; }
+    Vec3 Forward() const { return rotation * kForward; }
     bool IsOrthographic() const { return orthographicSize > 0; }
 
     Mat4 ViewProjection() const;

@@ -102,6 +102,7 @@ void MeshPainter::UseLitShader(const ViewPlan& plan, const Mat4& viewProjection,
     const Mat4 clipToTexture = glm::translate(glm::scale(Mat4(1), Vec3(0.5f)), Vec3(1));
     shader.Use();
     shader.Set("uViewProjection", viewProjection);
+    shader.Set("uViewportSize", Vec2(plan.View().pixels));
     shader.Set("uHandedness", style.reflected ? -1.0f : 1.0f);
     shader.Set("uGroundAmbient", Rgb(air.groundAmbient));
     shader.Set("uSkyAmbient", Rgb(air.skyAmbient));

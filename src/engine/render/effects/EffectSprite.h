@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/DataNode.h"
+#include "engine/base/Math.h"
+
+#include <span>
+#include <string>
+
+/// A sprite's cell in the atlas that all particles share. The first cell is plain white.
+class EffectSprite {
+public:
+    static constexpr int kCellsPerRow = 8;
+    static constexpr int kCellPixels = 256;
+    /// The clear rim of a cell, which keeps its neighbours out of the smaller mipmaps.
+    static constexpr int kMarginPixels = 8;
+
+    /// The sprite of each cell in use; the list only grows.
+    static std::span<const std::string> CellNames();
+    static glm::ivec2 TopLeftPixelOf(int cell);
+
+    /// Atlas coordinates of a point of the sprite, given as shares of it from its top left.
+    Vec2 Uv(Vec2 share) const { return _topLeft + share * _size; }
+
+    friend void Read(const DataNode& node, EffectSprite& sprite);
+
+private:
+    Vec2 _topLeft{0.5f / kCellsPerRow};
+    float _size = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/frame/ViewPlan.h"
+#include "engine/render/gl/MeshPainter.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/UnlitPainter.h"
+
+/// Turns plans into OpenGL calls. Each operation ends on the framebuffer it began on, with depth testing, culling
+/// and blending off.
+class ViewPainter {
+public:
+    static constexpr int kSamples = 4;
+
+    /// Draws a view over the bound framebuffer, through a material's shader when one is given.
+    void PaintToScreen(const ViewPlan& plan, const Material* filter);
+    /// Draws a view into a target, top row first like every other texture.
+    void PaintToTexture(const ViewPlan& plan, const RenderTarget& target);
+
+    /// Frees what has not been drawn for some seconds.
+    void EndFrame();
+    std::size_t MeshCount() const { return _meshes.MeshCount(); }
+
+private:
+    void PaintOffscreen(const ViewPlan& plan, const RenderTarget& target, bool upsideDown);
+    void PaintSky(const Sky& sky, bool upsideDown);
+    void PaintTranslucent(const ViewPlan& plan, const Mat4& viewProjection);
+
+    MeshPainter _meshes;
+    UnlitPainter _unlit;
+    Shader _skyShader{"sky"};
+    GlObject _emptyVertexArray{GlObject::Kind::VertexArray};
+    ResourceCache<std::pair<int, int>, RenderTarget> _screenTargets;
+};
