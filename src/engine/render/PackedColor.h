@@ -12,6 +12,12 @@ struct PackedColor {
     PackedColor() = default;
     explicit PackedColor(const Color& color) : r(Pack(color.r)), g(Pack(color.g)), b(Pack(color.b)), a(Pack(color.a)) {}
 
+    /// The premultiplied form that unlit triangles blend with. Without alpha, a colour adds its light.
+    static PackedColor ForBlending(const Color& color, bool additive = false)
+    {
+        return PackedColor(color.WithAlpha(additive ? 0 : 1) * Clamp01(color.a));
+    }
+
     Color Unpacked() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
     bool operator==(const PackedColor&) const = default;
 

@@ -3,18 +3,9 @@
 #include "engine/render/frame/Frustum.h"
 #include "engine/render/frame/Lighting.h"
 #include "engine/render/frame/MeshBatches.h"
+#include "engine/render/frame/MeshLook.h"
 #include "engine/render/frame/TranslucentList.h"
 #include "engine/render/frame/Viewpoint.h"
-
-/// How one copy of a mesh is coloured and lit.
-struct MeshLook {
-    Color tint{1, 1, 1, 1};  ///< Multiplies the mesh's colours.
-    Color flash{1, 1, 1, 0}; ///< Covers the lit mesh by its alpha.
-    bool castsShadows = true;
-    bool receivesShadows = true;
-    bool hazy = false;       ///< Fades with distance even when fog is off.
-    bool shadowOnly = false; ///< Invisible but for the shadows that fall on it.
-};
 
 /// Everything that one camera draws in one frame, culled, batched and sorted. Making it needs no OpenGL.
 class ViewPlan {

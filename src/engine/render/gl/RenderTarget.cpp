@@ -49,6 +49,15 @@ void RenderTarget::Resolve() const
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Id());
 }
 
+Image RenderTarget::Read() const
+{
+    const SavedFramebuffer previous;
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+    Image image = ReadPixels(Width(), Height());
+    image.FlipVertically();
+    return image;
+}
+
 Image RenderTarget::ReadPixels(int width, int height)
 {
     Image image(width, height);

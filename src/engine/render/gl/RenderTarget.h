@@ -16,7 +16,9 @@ public:
     void Bind() const;
     /// Brings the texture up to date with what was drawn, and leaves its framebuffer bound.
     void Resolve() const;
-    /// Reads the bound framebuffer, which may be the window's.
+    /// The texture's pixels, from v = 0 on.
+    Image Read() const;
+    /// Reads the bound framebuffer, which may be the window's, from its top row down.
     static Image ReadPixels(int width, int height);
 
     const Texture& ColorTexture() const { return _texture; }

@@ -1,0 +1,206 @@
+#include "engine/render/effects/ParticleSystem.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+REGISTER_COMPONENT(ParticleSystem);
+
+namespace {
+
+constexpr float kPrewarmStep = 0.05f;
+
+Particle Transformed(Particle particle, const Mat4& matrix)
+{
+    particle.position = matrix * Vec4(particle.position, 1);
+    particle.velocity = matrix * Vec4(particle.velocity, 0);
+    return particle;
+}
+
+} // namespace
+
+void ParticleSystem::Play()
+{
+    for (ParticleSystem* system : Object().GetAllInChildren<ParticleSystem>())
+        system->Restart();
+}
+
+void ParticleSystem::Stop()
+{
+    for (ParticleSystem* system : Object().GetAllInChildren<ParticleSystem>())
+        system->_playing = false;
+}
+
+bool ParticleSystem::IsAlive() const
+{
+    const auto isAlive = [](const ParticleSystem* system) { return system->_playing || !system->_particles.empty(); };
+    return isAlive(this) || std::ranges::any_of(Object().GetAllInChildren<ParticleSystem>(), isAlive);
+}
+
+void ParticleSystem::Emit(int count)
+{
+    const float first = ParticleSource::AnyPlace();
+    for (int i = 0; i < count; ++i)
+        Add(first + static_cast<float>(i) / static_cast<float>(count), Vec3(0));
+}
+
+int ParticleSystem::GetParticles(std::span<Particle> buffer) const
+{
+    const std::size_t count = std::min(buffer.size(), _particles.size());
+    const Mat4 toWorld = ToWorld();
+    for (std::size_t i = 0; i < count; ++i)
+        buffer[i] = Transformed(_particles[i], toWorld);
+    return static_cast<int>(count);
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> particles)
+{
+    const Mat4 fromWorld = glm::inverse(ToWorld());
+    for (std::size_t i = 0; i < std::min(particles.size(), _particles.size()); ++i)
+        _particles[i] = Transformed(particles[i], fromWorld);
+}
+
+void ParticleSystem::AddTo(ViewPlan& plan) const
+{
+    if (!_particles.empty())
+        look.AddTo(plan, _particles, ToWorld(), _space == Space::Local ? Scale() : 1);
+}
+
+bool ParticleSystem::SetProperty(std::string_view name, float value)
+{
+    if (name == "rate")
+        rate = value;
+    return name == "rate";
+}
+
+void ParticleSystem::Bind(Binder& layout)
+{
+    source.Bind(layout);
+    look.Bind(layout);
+    layout.Field("rate", rate);
+    layout.Field("burst", _burst);
+    layout.Field("ratePerUnit", _ratePerUnit);
+    layout.Field("delay", _delay);
+    layout.Field("duration", _duration);
+    layout.Field("loop", _loop);
+    layout.Field("prewarm", _prewarm);
+    layout.Field("playOnEnable", _playOnEnable);
+    layout.Field("destroyWhenDone", _destroyWhenDone);
+    layout.Field("realTime", _realTime);
+    layout.Field("maxParticles", _maxParticles);
+    layout.Field("space", _space);
+    layout.Field("gravity", _gravity);
+    layout.Field("drag", _drag);
+    layout.Field("bounce", _bounce);
+    // A steady flow lasts until it is stopped; a lone burst is over at once.
+    if (!_duration && !layout.Setting("rate") && _ratePerUnit == 0)
+        _duration = 0;
+}
+
+void ParticleSystem::OnEnable()
+{
+    Drawable::OnEnable();
+    if (_playOnEnable)
+        Restart();
+}
+
+void ParticleSystem::OnDisable()
+{
+    Drawable::OnDisable();
+    _playing = false;
+    Clear();
+}
+
+void ParticleSystem::LateUpdate()
+{
+    if (_playing && !_lastPosition)
+        for (float left = _prewarm; left > 0; left -= kPrewarmStep)
+            Advance(kPrewarmStep);
+    if (_playing || !_particles.empty())
+        Advance(_realTime ? Time::RealDelta() : Time::Delta());
+    if (_destroyWhenDone && !IsAlive())
+        Object().Destroy();
+}
+
+void ParticleSystem::Restart()
+{
+    // Nothing is emitted before the late update, so whoever made the object can still place it.
+    _playing = _burstIsDue = true;
+    _time = -_delay;
+    _owed = 0;
+    _lastPosition.reset();
+}
+
+void ParticleSystem::Advance(float seconds)
+{
+    Move(seconds);
+    if (_playing)
+        EmitWhatIsDue(seconds);
+}
+
+void ParticleSystem::Move(float seconds)
+{
+    const Vec3 fall = kUp * _gravity * seconds * (_space == Space::World ? Scale() : 1);
+    const float speedKept = std::exp(-_drag * seconds);
+    for (Particle& particle : _particles) {
+        particle.remainingLifetime -= seconds;
+        particle.velocity = particle.velocity * speedKept - fall;
+        particle.position += particle.velocity * seconds;
+        particle.rotation += particle.spin * seconds;
+        if (_bounce && particle.position.y < 0) {
+            particle.position.y = 0;
+            particle.velocity *= Vec3(1, -1, 1) * *_bounce;
+            particle.spin *= *_bounce;
+        }
+    }
+    std::erase_if(_particles, [](const Particle& particle) { return particle.remainingLifetime <= 0; });
+}
+
+void ParticleSystem::EmitWhatIsDue(float seconds)
+{
+    const Vec3 position = Object().Position();
+    const Vec3 wayBack = std::exchange(_lastPosition, position).value_or(position) - position;
+    _time += seconds;
+    if (_time < 0)
+        return;
+    if (std::exchange(_burstIsDue, false))
+        Emit(_burst);
+
+    // Spread along the way just travelled, so that something fast leaves a line and not clumps.
+    _owed += std::max(rate, 0.0f) * seconds + _ratePerUnit * glm::length(wayBack);
+    const int count = TruncateToInt(_owed);
+    _owed -= static_cast<float>(count);
+    for (int i = std::min(count, _maxParticles) - 1; i >= 0; --i)
+        Add(ParticleSource::AnyPlace(), wayBack * static_cast<float>(i) / static_cast<float>(count));
+
+    if (_duration && _time >= *_duration) {
+        _playing = _burstIsDue = _loop;
+        _time -= *_duration;
+    }
+}
+
+void ParticleSystem::Add(float place, Vec3 worldShift)
+{
+    if (ParticleCount() >= _maxParticles)
+        return;
+    Particle particle = source.Spawn(place);
+    if (_space == Space::World) {
+        particle = Transformed(particle, Object().WorldMatrix());
+        particle.position += worldShift;
+        particle.size *= Scale();
+    }
+    _particles.push_back(particle);
+}
+
+float ParticleSystem::Scale() const
+{
+    const Mat4& world = Object().WorldMatrix();
+    return std::min(glm::length(Vec3(world[0])), glm::length(Vec3(world[1])));
+}
+
+Mat4 ParticleSystem::ToWorld() const
+{
+    return _space == Space::Local ? Object().WorldMatrix() : Mat4(1);
+}
