@@ -5,6 +5,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/Network.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
@@ -26,6 +27,7 @@ Runtime::~Runtime()
     Scene::Reset();
     Http::AbandonAll();
     Audio::Close();
+    Renderer::Shutdown();
     Input::Reset();
     Preferences::Close();
 }
@@ -55,5 +57,7 @@ void Runtime::Step()
 void Runtime::Draw()
 {
     _platform.BeginDrawing();
+    Renderer::DrawWorld();
     _interface.Draw();
+    Renderer::DrawOverlay();
 }

@@ -81,6 +81,11 @@ Image Renderer::Snapshot(const ViewPlan& plan)
     return image;
 }
 
+void Renderer::Finish()
+{
+    glFinish();
+}
+
 Image Renderer::CaptureScreen()
 {
     Image image = RenderTarget::ReadPixels(Screen::Width(), Screen::Height());

@@ -25,6 +25,8 @@ public:
 
     /// Draws one view into a picture.
     static Image Snapshot(const ViewPlan& plan);
+    /// Waits until the graphics card has drawn everything, so that a frame can be timed.
+    static void Finish();
     /// What has been drawn on the screen.
     static Image CaptureScreen();
 
