@@ -142,7 +142,7 @@ TEST_F(Gallery, AFieldTakesTextOnlyWhileItHasTheKeyboard)
     type("no");
     EXPECT_EQ(field.Value(), "سلا!");
     EXPECT_EQ(submits, 1);
-    EXPECT_EQ(At("txtMessage/label").Get<Label>()->Text(), "!\uFEFC\uFEB3");
+    EXPECT_EQ(At("txtMessage/label").Get<Label>()->Text(), field.Value());
 
     finger.Tap(field.Object());
     finger.Tap(At("btnInfo"));

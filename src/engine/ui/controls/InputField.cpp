@@ -6,7 +6,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/text/RightToLeft.h"
 
 REGISTER_COMPONENT(InputField);
 
@@ -102,7 +101,7 @@ void InputField::Show()
     const bool focused = focusedField == this;
     _blinkStart = Time::RealNow();
     if (_label) {
-        _label->SetText(ShapeRightToLeft(_value));
+        _label->SetText(_value);
         _label->SetCaret(focused);
     }
     if (_placeholder)

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+/// In ems. Outlines would close up a narrower gap between words.
+constexpr float kNarrowestBlank = 0.24f;
 
 /// FreeType, which also owns the faces opened with it.
 class FontEngine {
@@ -61,6 +63,8 @@ const Glyph& Font::Find(char32_t letter)
     const auto [entry, isNew] = _glyphs.try_emplace(letter);
     if (isNew) {
         entry->second = Load(letter);
+        if (letter == U' ')
+            entry->second.advance = std::max(entry->second.advance, kNarrowestBlank);
         entry->second.id = glyphCount++;
     }
     return entry->second;

@@ -35,11 +35,11 @@ struct TaggedLine {
     std::vector<std::u32string_view> tags;
 };
 
-TaggedLine TakeOutTags(std::u32string_view line, std::vector<std::u32string_view>& openTags)
+TaggedLine TakeOutTags(std::u32string_view line, bool colorTags, std::vector<std::u32string_view>& openTags)
 {
     TaggedLine result;
     while (!line.empty()) {
-        const auto tag = ColorTag::Read(line);
+        const auto tag = colorTags ? ColorTag::Read(line) : std::nullopt;
         if (!tag) {
             // The stand-in is a finished form, beside which its neighbours would lose their joins.
             result.letters += line.front() == kKehehStandIn ? kKeheh : line.front();
@@ -77,7 +77,7 @@ void ShieldNumbers(std::u32string_view letters, std::vector<FriBidiCharType>& ty
 }
 
 /// Shapes `letters` in place and returns their indices from left to right.
-std::vector<FriBidiStrIndex> JoinAndReorder(std::u32string& letters)
+std::vector<FriBidiStrIndex> JoinAndReorder(std::u32string& letters, FriBidiParType direction)
 {
     std::vector<FriBidiStrIndex> order(letters.size());
     std::iota(order.begin(), order.end(), 0);
@@ -94,8 +94,6 @@ std::vector<FriBidiStrIndex> JoinAndReorder(std::u32string& letters)
     fribidi_get_bidi_types(shaped.data(), length, types.data());
     ShieldNumbers(letters, types);
     fribidi_get_bracket_types(shaped.data(), length, types.data(), brackets.data());
-    // A sentence that opens with a Latin name still reads from the right.
-    FriBidiParType direction = FRIBIDI_PAR_RTL;
     if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()))
         return order;
 
@@ -109,7 +107,7 @@ std::vector<FriBidiStrIndex> JoinAndReorder(std::u32string& letters)
     return order;
 }
 
-void AppendShaped(TaggedLine line, std::u32string& out)
+void AppendShaped(TaggedLine line, FriBidiParType direction, std::u32string& out)
 {
     std::u32string_view current;
     const auto switchTo = [&](std::u32string_view tag) {
@@ -119,7 +117,7 @@ void AppendShaped(TaggedLine line, std::u32string& out)
             out += U"[-]";
         out += current = tag;
     };
-    for (const FriBidiStrIndex index : JoinAndReorder(line.letters)) {
+    for (const FriBidiStrIndex index : JoinAndReorder(line.letters, direction)) {
         const char32_t letter = line.letters[static_cast<std::size_t>(index)];
         if (letter == kLigatureFiller || (letter >= kNonJoiner && letter <= kRightToLeftMark))
             continue;
@@ -131,17 +129,19 @@ void AppendShaped(TaggedLine line, std::u32string& out)
 
 } // namespace
 
-std::string ShapeRightToLeft(std::string_view text)
+std::string ShapeRightToLeft(std::string_view text, const ShapingOptions& options)
 {
     const std::u32string letters = ToUtf32(text);
     if (std::ranges::none_of(letters, IsRightToLeftLetter))
         return ToUtf8(letters);
 
+    // Not guessed from the first letter: a sentence may open with a name in the other script.
+    const FriBidiParType direction = options.rightToLeftSentence ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
     std::u32string shaped;
     std::vector<std::u32string_view> openTags;
     for (std::u32string_view rest = letters;;) {
         const std::size_t end = rest.find(U'\n');
-        AppendShaped(TakeOutTags(rest.substr(0, end), openTags), shaped);
+        AppendShaped(TakeOutTags(rest.substr(0, end), options.colorTags, openTags), direction, shaped);
         if (end == rest.npos)
             return ToUtf8(shaped);
         shaped += U'\n';
@@ -155,6 +155,12 @@ bool IsRightToLeftLetter(char32_t letter)
         return false;
     const FriBidiCharType type = fribidi_get_bidi_type(letter);
     return type == FRIBIDI_TYPE_AL || type == FRIBIDI_TYPE_RTL;
+}
+
+bool ReadsRightToLeft(std::u32string_view text, bool rightToLeftInterface)
+{
+    const auto isLatin = [](char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); };
+    return std::ranges::count_if(text, IsRightToLeftLetter) > (rightToLeftInterface ? 0 : std::ranges::count_if(text, isLatin));
 }
 
 bool NeedsShaping(std::u32string_view text)

@@ -52,10 +52,10 @@ void TextLayout::Build(std::string_view text, const TextFormat& format)
 void TextLayout::ReadLetters(std::string_view text, const TextFormat& format)
 {
     std::u32string codes = ToUtf32(text);
+    _rightToLeft = ReadsRightToLeft(codes, format.rightToLeftInterface);
     // Typed text, and other players' names under an English interface, arrive unshaped.
     if (NeedsShaping(codes))
-        codes = ToUtf32(ShapeRightToLeft(text));
-    _rightToLeft = std::ranges::any_of(codes, IsRightToLeftLetter);
+        codes = ToUtf32(ShapeRightToLeft(text, {.colorTags = format.colorTags, .rightToLeftSentence = _rightToLeft}));
 
     Font& font = Font::Of(format.typeface);
     std::vector<std::uint32_t> colors;
@@ -90,7 +90,7 @@ bool TextLayout::BreakLines(float maxWidth)
 bool TextLayout::BreakParagraph(std::size_t begin, std::size_t end, float maxWidth)
 {
     // Shaped right-to-left text has its first words at its end, so lines are taken from there.
-    const bool fromRight = std::any_of(_letters.data() + begin, _letters.data() + end,
+    const bool fromRight = _rightToLeft && std::any_of(_letters.data() + begin, _letters.data() + end,
                                        [](const Letter& letter) { return IsRightToLeftLetter(letter.code); });
     const auto read = [&](std::size_t n) -> const Letter& { return _letters[fromRight ? end - 1 - n : begin + n]; };
     const std::size_t count = end - begin;
