@@ -6,6 +6,7 @@
 #include "engine/base/Paths.h"
 #include "engine/base/Text.h"
 #include "engine/render/Image.h"
+#include "engine/render/ModelPictures.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/Files.h"
@@ -37,6 +38,8 @@ const SpriteArt* SpriteLibrary::Find(std::string_view name)
     const std::string slug = Slug(name);
     if (const auto known = sprites.find(slug); known != sprites.end())
         return &known->second;
+    if (const auto size = ModelPictures::SizeOf(slug))
+        return &(sprites[slug] = {.slug = slug, .size = *size, .isModelPicture = true});
     return nullptr;
 }
 
@@ -49,6 +52,8 @@ std::string SpriteLibrary::Slug(std::string_view name)
 
 Image SpriteLibrary::Picture(const SpriteArt& art)
 {
+    if (art.isModelPicture)
+        return ModelPictures::Render(art.slug);
     auto picture = Image::Load(SpriteFile(art.slug + ".png"));
     if (!picture)
         throw std::runtime_error("Cannot read " + SpriteFile(art.slug + ".png").string());

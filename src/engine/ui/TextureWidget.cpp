@@ -1,5 +1,6 @@
 #include "engine/ui/TextureWidget.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/draw/Painter.h"
@@ -17,6 +18,12 @@ void TextureWidget::SetImage(Image image)
     Clear();
     _image = std::move(image);
     _image.Premultiply();
+}
+
+void TextureWidget::SetCamera(Camera* camera)
+{
+    Clear();
+    _camera = camera;
 }
 
 void TextureWidget::Draw(Painter& painter)
@@ -40,6 +47,7 @@ void TextureWidget::Bind(Binder& layout)
     Widget::Bind(layout);
     layout.Field("uv", uv);
     layout.Field("tile", _tile);
+    layout.LinkIfPresent("camera", _camera);
     _uv = {{uv[0], uv[1]}, {uv[0] + uv[2], uv[1] + uv[3]}};
 }
 
@@ -48,10 +56,13 @@ void TextureWidget::Clear()
     _art = nullptr;
     _image = {};
     _imageTexture.reset();
+    _camera = nullptr;
 }
 
 const Texture* TextureWidget::CurrentTexture(Painter& painter)
 {
+    if (_camera)
+        return _camera->TargetTexture();
     if (_art)
         return &painter.Sprites().Alone(*_art);
     if (!_imageTexture && !_image.IsEmpty())

@@ -7,6 +7,7 @@
 #include "engine/render/gl/Texture.h"
 #include "engine/ui/Widget.h"
 
+class Camera;
 struct SpriteArt;
 
 /// Shows a part of a picture that is not in the atlas: a repeating sprite, an image, or what a camera sees.
@@ -15,7 +16,8 @@ public:
     /// Each of these replaces whatever was shown before.
     void SetSpriteName(std::string_view name);
     void SetImage(Image image);
-    bool HasPicture() const { return _art || !_image.IsEmpty(); }
+    void SetCamera(Camera* camera);
+    bool HasPicture() const { return _art || !_image.IsEmpty() || _camera; }
 
     /// The part shown, in picture widths and heights from the bottom left.
     const Box& Uv() const { return _uv; }
@@ -33,6 +35,7 @@ private:
     const SpriteArt* _art = nullptr;
     Image _image;
     std::optional<Texture> _imageTexture;
+    Ref<Camera> _camera;
     Box _uv{{0, 0}, {1, 1}};
     bool _tile = false;
 };
