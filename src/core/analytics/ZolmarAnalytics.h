@@ -28,6 +28,8 @@ public:
 
     /// Loads the stored tags. A damaged store gives way to its last good copy, or else to an empty one.
     static void Init();
+    /// Sets the stored tags aside and begins an empty store, as for a new player.
+    static void StartAfresh();
     static void Reset();
 
     static void SetTag(TAGS tag, const Value& value, const Argument& argument = {});

@@ -11,6 +11,7 @@
 #include "engine/base/EnumNames.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,4 +157,8 @@ public:
     static inline Table<ArenaData> Arenas;
     static inline Table<AIDiffData> AIDiffLevels, WTAIDiffLevels;
     static inline Table<CardLevelData> CardLevels;
+
+private:
+    /// Draws among the released cards of a rarity, up to an arena, that are not drawn yet; each has so many tickets.
+    static int DrawCard(std::vector<int>& drawn, int arena, Rarity rarity, const std::function<int(const UnitData&)>& tickets);
 };

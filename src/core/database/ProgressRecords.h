@@ -60,6 +60,7 @@ struct WeeklyTournamentData {
     int TournamentId = 0;
     int ReleaseVersion = 0;
     std::string Title, Name, Description;
+    std::string NameKey; ///< the name as the database writes it, the same in every language
     int TexNo = 0;
     std::string ExtraData; ///< the five battle rules below, as written
     int InitScore = 0;

@@ -19,8 +19,10 @@ public:
     static std::string tr(Dic key);
     static std::string db(std::string_view text);
     static std::string missionScript(std::string_view text);
-    /// A dynamic text in reading order, for dialogs of the operating system, the clipboard and shared messages.
+
+    // The same in reading order: for the operating system, the clipboard, and names that are stored or sent.
     static std::string Written(Dic key);
+    static std::string WrittenDb(std::string_view text);
 
     static bool DicAvailable(EnumLangs language);
     static bool IsRightToLeft() { return Lang != nullptr && Lang->IsRightToLeft(); }

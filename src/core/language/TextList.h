@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/base/Text.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 /// A text and the name it is asked for by.
@@ -24,5 +25,5 @@ public:
 
 private:
     std::vector<LangText> _texts;
-    std::unordered_map<std::string, std::size_t> _positions;
+    TextMap<std::size_t> _positions;
 };

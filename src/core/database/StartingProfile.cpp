@@ -1,0 +1,15 @@
+#include "core/database/StartingProfile.h"
+
+#include "core/database/CommonDB.h"
+#include "core/database/RowReader.h"
+
+#include <stdexcept>
+
+StartingProfile StartingProfile::Parse(std::string_view line)
+{
+    RowReader row(line);
+    StartingProfile start{row.Text(), row.Int(), row.Int(), row.Int(), row.Float(), RowReader::Numbers(row.Text())};
+    if (start.Deck.Count() > CommonDB::kDeckSize)
+        throw std::out_of_range("the deck has too many cards");
+    return start;
+}
