@@ -2,11 +2,13 @@
 
 #include "core/language/AppStore.h"
 #include "core/language/TextList.h"
+#include "engine/ui/text/Font.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+class Button;
 class Label;
 class SceneObject;
 
@@ -18,14 +20,14 @@ public:
     enum class Alignment { LeftToRight, RightToLeft };
 
     struct LangFont {
-        std::string SrcFont, DesFont;
+        Typeface SrcFont, DesFont;
     };
 
     /// Reads and shapes every file in the language's folder under data/text, unless that is done already.
     void LoadTexts();
     /// Applies the language to every object of the scene. Applying it again changes nothing.
     void Init() const;
-    /// Applies the language to one object, without its children.
+    /// Applies the language to an object and all below it.
     void Apply(SceneObject& object) const;
     /// Writes the four text lists as the dictionary file that the server hands out.
     void SerialieDicFile(const std::filesystem::path& root = ".") const;
@@ -40,6 +42,7 @@ public:
 
 private:
     void Apply(Label& label) const;
+    void Apply(Button& button) const;
 
     bool _loaded = false;
 };
