@@ -1,0 +1,82 @@
+#include "core/analytics/ZolmarAnalytics.h"
+
+#include "core/Game.h"
+#include "core/database/CommonDB.h"
+#include "engine/storage/Preferences.h"
+#include "support/CoreFixture.h"
+
+namespace {
+
+using Tags = ZolmarAnalytics;
+using ZolmarAnalyticsTest = CoreFixture;
+
+TEST_F(ZolmarAnalyticsTest, TagsCountOnAfterARestart)
+{
+    const int sample = Tags::GetTag(TAGS::DAPercent, -1);
+    Tags::AddTag(TAGS::sessions, 1);
+    Tags::AddTag(TAGS::tot_time, 1.25f);
+    Tags::SetMaxTag(TAGS::unit_level_ARG0, 5, 12);
+    Tags::ToggleTag(TAGS::rate_us);
+    Tags::SetTag(TAGS::salecard_ARG0, "3;20;0", 0);
+    Relaunch();
+
+    Tags::AddTag(TAGS::sessions, 1);
+    Tags::AddTag(TAGS::tot_time, 1.25f);
+    Tags::SetMaxTag(TAGS::unit_level_ARG0, 3, 12);
+    EXPECT_EQ(Tags::GetTag(TAGS::sessions, 0), 2);
+    EXPECT_EQ(Tags::GetTag(TAGS::tot_time, 0.0f), 2.5f);
+    EXPECT_EQ(Tags::GetTag(TAGS::ARG0, 0, "unit_level_12"), 5);
+    EXPECT_EQ(Tags::GetTag(TAGS::rate_us, 0), 1);
+    EXPECT_TRUE(Tags::GetTag(TAGS::rate_us, false));
+    EXPECT_EQ(Tags::GetTag(TAGS::salecard_ARG0, "", 0), "3;20;0");
+    EXPECT_EQ(Tags::GetTag(TAGS::DAPercent, -1), sample);
+    EXPECT_FALSE(Preferences::HasKey("ZolmarAnalytics-Decipher"));
+}
+
+TEST_F(ZolmarAnalyticsTest, AChangeThatDoesNotFitIsLoggedAndDropped)
+{
+    const CapturedLog log;
+    Tags::SetTag(TAGS::db_name, "text");
+    EXPECT_TRUE(log.lines.empty());
+
+    Game::DebugMode = DebugMODE::DefaultDebug;
+    Tags::AddTag(TAGS::db_name, 1);
+    Tags::SetMaxTag(TAGS::db_name, 1);
+    Tags::ToggleTag(TAGS::db_name);
+    Tags::AddTag(TAGS::sessions, "one");
+
+    EXPECT_EQ(Tags::GetTag(TAGS::db_name, ""), "text");
+    EXPECT_ANY_THROW(Tags::GetTag(TAGS::db_name, 0));
+    for (const char* line : {"Add Tag Error : '", "Max Tag Error : ", "Toggle Tag Error : ", "Can not Add Tag Type : "})
+        EXPECT_TRUE(log.Contains(line)) << line;
+}
+
+TEST_F(ZolmarAnalyticsTest, ARuleFiresWhenItIsLiveAndItsComparisonHolds)
+{
+    Tags::SetTag(TAGS::DAPercent, 49);
+    Preferences::SetInt("DA_sent", 1);
+    int fired = 0;
+    Tags::RuleFired.connect([&](const DeepAnalytic&) { ++fired; });
+
+    const std::tuple<DeepAnalytic, Tags::Value, int> cases[] = {
+        {{"DA_a", "true", 50, "win_no", ">", "9"}, 10, 1},
+        {{"DA_a", "true", 49, "win_no", ">", "9"}, 10, 0},
+        {{"DA_a", "True", 100, "win_no", ">", "9"}, 10, 0},
+        {{"DA_sent", "true", 100, "win_no", ">", "9"}, 10, 0},
+        {{"DA_a", "true", 100, "lose_no", ">", "9"}, 10, 0},
+        {{"DA_a", "true", 100, "win_no", "!=", "many"}, 10, 0},
+        {{"DA_a", "true", 100, "win_no", "==", "1.5"}, 1.5f, 0},
+        {{"DA_a", "true", 100, "win_no", "<", "2"}, 1.5f, 1},
+        {{"DA_a", "true", 100, "win_no", "==", "TRUE"}, true, 1},
+        {{"DA_a", "true", 100, "win_no", ">", "a"}, "b", 0},
+        {{"DA_a", "true", 100, "win_no", "!=", "a"}, "b", 1},
+    };
+    for (const auto& [rule, value, expected] : cases) {
+        CommonDB::DeepAnalytics = {rule};
+        fired = 0;
+        Tags::SetTag(TAGS::win_no, value);
+        EXPECT_EQ(fired, expected) << rule.Percent << " " << rule.EventCriteria << " " << rule.EventValue;
+    }
+}
+
+} // namespace
