@@ -15,6 +15,8 @@ public:
     /// The size asked for; a long text is printed smaller.
     float FontSize() const { return _format.fontSize; }
     void SetFontSize(float size) { _format.fontSize = size; }
+    Typeface Face() const { return _format.typeface; }
+    void SetFace(Typeface typeface) { _format.typeface = typeface; }
     TextAlign Alignment() const { return _format.align; }
     void SetAlignment(TextAlign alignment) { _format.align = alignment; }
     /// Off for whatever a player wrote.

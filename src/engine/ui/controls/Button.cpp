@@ -36,6 +36,17 @@ void Button::SetNormalColor(Color color)
     _background->SetColor(color);
 }
 
+std::string_view Button::DisabledSprite() const
+{
+    return _disabledArt ? _disabledArt->slug : std::string_view();
+}
+
+void Button::SetDisabledSprite(std::string_view name)
+{
+    _disabledArt = SpriteLibrary::FindFor(Object(), name);
+    ShowState();
+}
+
 void Button::Bind(Binder& layout)
 {
     TouchArea::Bind(layout);

@@ -20,6 +20,9 @@ public:
     Sprite* Background() const;
     void SetNormalSprite(std::string_view name);
     void SetNormalColor(Color color);
+    /// The slug of the sprite shown while disabled; empty for a button that is only greyed.
+    std::string_view DisabledSprite() const;
+    void SetDisabledSprite(std::string_view name);
 
 private:
     void Bind(Binder& layout) override;
