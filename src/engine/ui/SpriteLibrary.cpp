@@ -7,22 +7,19 @@
 #include "engine/base/Text.h"
 #include "engine/render/Image.h"
 #include "engine/render/ModelPictures.h"
+#include "engine/render/SpriteFile.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/Files.h"
 
 namespace {
 
-std::filesystem::path SpriteFile(const std::string& name)
-{
-    return Paths::Assets() / "sprites" / name;
-}
-
 TextMap<SpriteArt> ReadIndex()
 {
-    const auto text = ReadFile(SpriteFile("index.yaml"));
+    const std::filesystem::path file = Paths::Assets() / "sprites" / "index.yaml";
+    const auto text = ReadFile(file);
     if (!text)
-        throw std::runtime_error("Cannot read " + SpriteFile("index.yaml").string());
+        throw std::runtime_error("Cannot read " + file.string());
     const DataNode index = DataFiles::Parse(*text, "assets/sprites/index.yaml");
     TextMap<SpriteArt> sprites;
     for (const auto& [slug, entry] : index.Entries())
@@ -52,12 +49,7 @@ std::string SpriteLibrary::Slug(std::string_view name)
 
 Image SpriteLibrary::Picture(const SpriteArt& art)
 {
-    if (art.isModelPicture)
-        return ModelPictures::Render(art.slug);
-    auto picture = Image::Load(SpriteFile(art.slug + ".png"));
-    if (!picture)
-        throw std::runtime_error("Cannot read " + SpriteFile(art.slug + ".png").string());
-    return std::move(*picture);
+    return art.isModelPicture ? ModelPictures::Render(art.slug) : SpriteFile::Load(art.slug);
 }
 
 const SpriteArt* SpriteLibrary::Named(const DataNode& name)
