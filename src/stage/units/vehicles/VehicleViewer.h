@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/animation/Curve.h"
+#include "stage/units/GameUnitViewer.h"
+#include "stage/units/vehicles/SingleVehicle.h"
+
+class VehicleController;
+
+/// Shows a vehicle driving, aiming, firing and flying apart.
+class VehicleViewer final : public GameUnitViewer {
+public:
+    void Initialize(std::shared_ptr<GameUnitController> unit) override;
+
+    Ref<SingleVehicle> CurrentVehicle;
+
+private:
+    void Bind(Binder& layout) override;
+    void Update() override;
+
+    void OnActivate() override;
+    void OnShoot(const GameUnitController& target) override;
+    void OnKill() override;
+    std::string_view StatIcon() const override;
+
+    const VehicleController& MyController() const;
+    bool IsFrozen() const;
+    float WantedHeadYaw() const;
+    void ShootMiniCannon(const GameUnitController& target);
+    void ShootArtillery(const GameUnitController& target);
+
+    Curve curvShoot;
+    Ref<SceneObject> effHeal, effRepair;
+    int _shootFrame = 0;
+};
