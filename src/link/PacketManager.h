@@ -38,6 +38,7 @@ public:
 
     // queue/
     static void AddPacket(Packet packet);
+    static bool IsIdle() { return PacketQueue.empty(); }
     static void Ping(std::function<void(bool answered)> callback);
     static void ShowNoConnection();
     static void ShowOpponentSlowConnection();

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Random.h"
+#include "engine/net/Network.h"
 #include "engine/storage/DataFiles.h"
 
 CapturedLog::CapturedLog()
@@ -25,6 +26,7 @@ EngineTest::EngineTest(HeadlessPlatform::Clock clock)
 {
     DataFiles::AddRoot(Paths::Installation() / "test-data");
     Random::Seed(1);
+    Network::GoOffline();
 }
 
 SceneObject& EngineTest::Build(const std::string& yaml, SceneObject* parent)

@@ -78,7 +78,8 @@ bool CompareDA(const Value& value, const DeepAnalytic& rule)
 
 bool IsLive(const DeepAnalytic& rule)
 {
-    return rule.Enabled == "true" && ZolmarAnalytics::GetTag(TAGS::DAPercent, 0) < rule.Percent && Preferences::GetInt(rule.Name) != 1;
+    return rule.Enabled == "true" && ZolmarAnalytics::GetTag(TAGS::DAPercent, 0) < rule.Percent &&
+           Preferences::GetInt(rule.Name) != 1;
 }
 
 } // namespace
@@ -128,7 +129,8 @@ void ZolmarAnalytics::AddTag(TAGS tag, const Value& amount, const Argument& argu
         } else if (const float* decimal = std::get_if<float>(&amount)) {
             SetTag(tag, GetTag(tag, 0.0f, argument) + *decimal, argument);
         } else {
-            throw std::invalid_argument(Format("Can not Add Tag Type : {0}", std::holds_alternative<bool>(amount) ? "bool" : "string"));
+            throw std::invalid_argument(
+                Format("Can not Add Tag Type : {0}", std::holds_alternative<bool>(amount) ? "bool" : "string"));
         }
     });
 }
@@ -180,6 +182,11 @@ bool ZolmarAnalytics::HasTag(TAGS tag, const Argument& argument)
 bool ZolmarAnalytics::HasTag(std::string_view key)
 {
     return tags.Has(key);
+}
+
+const ZolmarAnalytics::Value* ZolmarAnalytics::FindTag(std::string_view key)
+{
+    return tags.Find(key);
 }
 
 void ZolmarAnalytics::LogDA(std::string_view eventName, const Value& value)

@@ -16,8 +16,8 @@ constexpr std::array<std::string_view, 12> kKeyBeginnings = {
 
 bool IsOwnFile(std::string_view lowerName)
 {
-    // The store, its copies, the fail-safe database and the cached pictures all have ".dat" in their names.
-    return lowerName.find(".dat") != std::string_view::npos ||
+    // Like the fail-safe database, any ".dat" may be a cached picture, whose names only the database knows.
+    return lowerName.ends_with(".dat") || lowerName.starts_with(Preferences::kFileName) ||
            (lowerName.starts_with("dic") && lowerName.ends_with(".txt"));
 }
 

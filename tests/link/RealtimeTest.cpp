@@ -1,0 +1,298 @@
+#include "link/RealtimeManager.h"
+
+#include "battle/ai/ChatBot.h"
+#include "battle/rules/units/CastleController.h"
+#include "core/analytics/ZolmarAnalytics.h"
+#include "gui/GUIManager.h"
+#include "link/PacketManager.h"
+#include "support/DevServer.h"
+#include "support/LinkFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+using testing::ElementsAre;
+
+namespace {
+
+/// The game on one end of the development server and a hand-driven opponent on the other.
+/// Game time passes only when the test runs frames, and messages only travel when it asks.
+class RealtimeTest : public LinkFixture {
+protected:
+    void SetUp() override
+    {
+        BattleParams::SlowConnectionTimeout = 2;
+        BattleParams::NoConnectionTimeout = 4;
+        BattleParams::ReadyTimeout = 3;
+        ZolmarAnalytics::SetTag(TAGS::win_no, 6);
+        player.trophy = 100;
+        screen.Section = SECTION::Home;
+        GUIManager::CurrentSection = &screen;
+
+        RealtimeManager& link =
+            *Build("{name: Link, RealtimeManager: {url: 'ws://game.example:3000'}}").Get<RealtimeManager>();
+        link.Listen(RealtimeManager::MatchStarted, [this](OperationKind kind, int, const std::string&) {
+            screen.Section = SECTION::MissionStarting;
+            Mission::OppKind = kind;
+            Mission::ResetBattle();
+        });
+        link.Listen(RealtimeManager::ChatReceived, [this](int id) { chatLines.push_back(id); });
+        link.Listen(RealtimeManager::InvitationReceived, [this](const std::string& id) { inviters.push_back(id); });
+
+        for (const char* event : {"isOnline", "requestMatch", "ready", "spawn", "victory"})
+            peer.On(event, [this, event](const JsonRecord& message) { peerHeard[event] = message; });
+        peer.Connect("ws://game.example:3000");
+        RealtimeManager::Connect();
+        ASSERT_TRUE(PollUntil([this] { return RealtimeManager::Connected && peer.IsOpen(); }));
+        peer.Emit("online", {{"id", kOtherId}});
+        Deliver();
+    }
+
+    /// A question and its answer on each link in turn, which everything sent before them precedes.
+    void Deliver()
+    {
+        for (int round = 0; round < 2; ++round) {
+            onlineIds.reset();
+            peerHeard.erase("isOnline");
+            RealtimeManager::SendGetOnlineUsers(kOtherId + "-nobody-", [this](const auto& ids) { onlineIds = ids; });
+            peer.Emit("isOnline", {});
+            ASSERT_TRUE(PollUntil([this] { return onlineIds && (!peer.IsOpen() || peerHeard.contains("isOnline")); }));
+        }
+    }
+
+    void Search(OperationKind kind)
+    {
+        screen.Section = SECTION::OnlineSearch;
+        RealtimeManager::StartMatchMaking(kind, kOtherId);
+        RunFrames(3);
+        Deliver();
+    }
+
+    void PeerSearches(const std::string& operation)
+    {
+        peer.Emit(
+            "requestMatch",
+            {{"game", "p1"}, {"operation", operation}, {"id", kOtherId}, {"timeout", "30"}, {"playerData", kPlayerId}});
+        Deliver();
+    }
+
+    void StartCountdown()
+    {
+        Search(OperationKind::QuickBattle);
+        PeerSearches("1");
+        Deliver();
+        Drain();
+        ASSERT_EQ(Game::GameState, GameSTATE::MissionStarting);
+    }
+
+    void StartAction()
+    {
+        if (Game::GameState == GameSTATE::MainMenu)
+            StartCountdown();
+        Game::GameState = GameSTATE::MissionAction;
+        PacketManager::MissionStart();
+    }
+
+    void PeerSends(const std::string& event, SocketFields fields)
+    {
+        fields.insert(fields.begin(), {{"id", kOtherId}, {"match", RealtimeManager::MatchInfo::MatchId}});
+        peer.Emit(event, fields);
+        Deliver();
+    }
+
+    /// Runs until the battle ends, doing that much for the links ten times a second.
+    void Play(float seconds, const Action& between)
+    {
+        for (float played = 0; played < seconds && Game::GameState != GameSTATE::MissionEnding; played += 0.1f) {
+            RunFrames(6);
+            between();
+        }
+    }
+
+    /// Beside the castle.
+    static int OpponentUnitCount() { return static_cast<int>(Mission::OpponentMovingUnits.size()) - 1; }
+
+    const SocketFields drop = {{"uid", "8"}, {"start_frame", "60"}, {"pos", "1,10,0,-35"}};
+    DevServer devServer{platform.DataFolder() / "server"};
+    SectionStruct screen;
+    SocketIoClient peer;
+    std::map<std::string, JsonRecord> peerHeard;
+    std::optional<std::vector<std::string>> onlineIds;
+    std::vector<int> chatLines;
+    std::vector<std::string> inviters;
+};
+
+} // namespace
+
+TEST_F(RealtimeTest, TwoPlayersArePairedGetReadyAndExchangeDrops)
+{
+    EXPECT_THAT(*onlineIds, ElementsAre(kOtherId));
+    StartAction();
+    const std::string matchId = peerHeard["requestMatch"].Text("matchId");
+    EXPECT_TRUE(RealtimeManager::MatchInfo::IamHost);
+    EXPECT_EQ(Mission::OpponentId, kOtherId);
+    EXPECT_THAT(matchId, testing::EndsWith("-" + std::to_string(Mission::MatchSeed)));
+
+    Deliver();
+    EXPECT_EQ(peerHeard["ready"].Text("id"), kPlayerId);
+    EXPECT_FALSE(Mission::OpponentReady) << "the own message came back";
+    PeerSends("ready", {{"ready", "true"}});
+    EXPECT_TRUE(Mission::OpponentReady);
+
+    Mission::DropPlayerCard(8, 2, {-300, 0, 63});
+    Deliver();
+    EXPECT_EQ(peerHeard["spawn"].Text("pos"), "2,-300,0,63");
+    EXPECT_EQ(OpponentUnitCount(), 0);
+    PeerSends("spawn", drop);
+    EXPECT_EQ(OpponentUnitCount(), 1);
+}
+
+TEST_F(RealtimeTest, ADropDuringTheCountdownWaitsForTheAction)
+{
+    StartCountdown();
+    PeerSends("spawn", drop);
+    RunFrames(5);
+    EXPECT_EQ(OpponentUnitCount(), 0);
+    StartAction();
+    RunFrames(2);
+    EXPECT_EQ(OpponentUnitCount(), 1);
+}
+
+TEST_F(RealtimeTest, MessagesFromStrangersOrOutOfRangeAreDropped)
+{
+    StartAction();
+    const CapturedLog log;
+    const SocketFields faults = {{"id", "stranger"},
+                                 {"uid", "-1"},
+                                 {"uid", "59"},
+                                 {"uid", "9999"},
+                                 {"uid", "x"},
+                                 {"start_frame", "-5"},
+                                 {"start_frame", "9999999"},
+                                 {"pos", "3,0,0,0"},
+                                 {"pos", "-1,0,0,0"},
+                                 {"pos", "1,1e9,0,0"},
+                                 {"pos", "1,nan,0,0"},
+                                 {"pos", "1,2"}};
+    for (const auto& fault : faults) {
+        SocketFields fields = drop;
+        fields.push_back(fault);
+        PeerSends("spawn", fields);
+        EXPECT_EQ(OpponentUnitCount(), 0) << fault.first << " " << fault.second;
+    }
+    EXPECT_EQ(log.lines.size(), faults.size());
+
+    PeerSends("ready", {{"id", "stranger"}, {"ready", "true"}});
+    EXPECT_FALSE(Mission::OpponentReady);
+    PeerSends("chat", {{"kind", "0"}, {"uid", "99"}});
+    PeerSends("chat", {{"kind", "1"}, {"uid", "1"}});
+    PeerSends("chat", {{"kind", "0"}, {"uid", "2"}, {"id", "stranger"}});
+    PeerSends("chat", {{"kind", "0"}, {"uid", "3"}});
+    EXPECT_THAT(chatLines, ElementsAre(3));
+}
+
+TEST_F(RealtimeTest, TheLeaderWaitsAndAVictoryIsBelievedOnlyOfAWeakCastle)
+{
+    StartAction();
+    Mission::TotFrames = 100;
+    PeerSends("ping", {{"tot_frames", "80"}});
+    PeerSends("ping", {{"tot_frames", "-2147483648"}});
+    EXPECT_EQ(Mission::WaitFrames, 0);
+    PeerSends("ping", {{"tot_frames", "60"}});
+    EXPECT_EQ(Mission::WaitFrames, 20);
+
+    Mission::WaitFrames = 0;
+    Mission::StepBattle();
+    CastleController& castle = *Mission::PlayerCastle;
+    castle.Health = castle.MaxHealth * 35 / 100;
+    PeerSends("victory", {{"victory", "1"}});
+    EXPECT_GT(castle.Health, 0);
+    castle.Health = castle.MaxHealth / 4;
+    PeerSends("victory", {{"victory", "1"}});
+    Mission::StepBattle();
+    EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentWon);
+    Deliver();
+    EXPECT_EQ(peerHeard["victory"].Text("victory"), "0");
+}
+
+TEST_F(RealtimeTest, ASilentOpponentHoldsTheBattleAndThenLosesIt)
+{
+    StartAction();
+    Play(5, [this] { PeerSends("ping", {{"tot_frames", "0"}}); });
+    EXPECT_EQ(Mission::WaitFrames, 0);
+
+    Play(3.5f, [this] { Deliver(); });
+    EXPECT_EQ(Mission::WaitFrames, 2);
+    EXPECT_EQ(Game::GameState, GameSTATE::MissionAction);
+    Play(1, [this] { Deliver(); });
+    EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentTimeOut);
+}
+
+TEST_F(RealtimeTest, AKilledServerEndsTheBattleAsADrawThatCostsNothing)
+{
+    StartAction();
+    Play(1, [this] { PeerSends("ping", {{"tot_frames", "0"}}); });
+    devServer.Kill();
+    RunSeconds(5);
+    EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::PlayerTimeOut);
+    PacketManager::MissionFinished(Mission::EndReason);
+    EXPECT_EQ(player.trophy, 100);
+}
+
+TEST_F(RealtimeTest, AnOpponentWhoIsNeverReadyTimesOut)
+{
+    StartCountdown();
+    RunSeconds(2.5f);
+    EXPECT_EQ(Game::GameState, GameSTATE::MissionStarting);
+    RunSeconds(1);
+    EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentTimeOut);
+}
+
+TEST_F(RealtimeTest, ABeginnerGetsABotWhoseSilenceIsHarmlessAndWhoseLinesComeBack)
+{
+    ZolmarAnalytics::SetTag(TAGS::win_no, 5);
+    Search(OperationKind::QuickBattle);
+    ASSERT_TRUE(PollUntil([] { return !PacketManager::IsIdle(); }));
+    Drain();
+    EXPECT_TRUE(Mission::OpponentIsAI());
+
+    StartAction();
+    ChatBot::LineToSend.emit(4);
+    Play(5, [this] { Deliver(); });
+    EXPECT_EQ(Game::GameState, GameSTATE::MissionAction);
+    EXPECT_EQ(Mission::WaitFrames, 0);
+    EXPECT_THAT(chatLines, ElementsAre(4));
+}
+
+TEST_F(RealtimeTest, AFriendsInvitationShowsOnlyInTheMenusAndPairsWithTheFriendAsHost)
+{
+    screen.Section = SECTION::MissionAction;
+    PeerSearches("100");
+    EXPECT_TRUE(inviters.empty());
+    screen.Section = SECTION::Home;
+    PeerSearches("100");
+    EXPECT_THAT(inviters, ElementsAre(kOtherId));
+
+    Mission::IamHost = true;
+    Search(OperationKind::PlayVsFriend);
+    EXPECT_EQ(Mission::OpponentId, kOtherId);
+    EXPECT_FALSE(Mission::IamHost);
+
+    PeerSends("startMatch", {{"operation", "100"}, {"sceneNo", "77"}});
+    EXPECT_TRUE(PacketManager::IsIdle());
+    PeerSends("startMatch", {{"operation", "100"}, {"sceneNo", "0"}});
+    Drain();
+    EXPECT_EQ(Mission::OppKind, OperationKind::PlayVsFriend);
+}
+
+TEST_F(RealtimeTest, TheAnswerToAnAbandonedSearchLeavesAnotherBattleAlone)
+{
+    Search(OperationKind::QuickBattle);
+    screen.Section = SECTION::MissionAction;
+    Mission::OppKind = OperationKind::MainCampaign;
+    Mission::ResetBattle();
+    PeerSearches("1");
+    EXPECT_TRUE(peerHeard.contains("requestMatch"));
+    EXPECT_EQ(Mission::OpponentId, "bot-0");
+}
