@@ -33,5 +33,6 @@ private:
 
     void ShowUnitParts(bool shown);
 
-    std::string _framePrefix, _backdropPrefix;
+    /// Sprite names, with {0} for the unit type and for the rarity.
+    std::string _frame, _backdrop;
 };

@@ -105,7 +105,6 @@ private:
     Type _MyType = Type::CardStore;
     ClientUnit _unit;
     bool _followsProfile = false;
-    bool _isLarge = true;
     Vec2 _initMousePos{0};
     TaskId _scaling = TaskId::None, _rising = TaskId::None;
 };

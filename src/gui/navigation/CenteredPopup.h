@@ -18,5 +18,4 @@ protected:
 
 private:
     Ref<Widget> _blocker;
-    float _hiddenScale = 1;
 };

@@ -20,8 +20,8 @@ public:
     /// For the other screens that show the player: the name ready for a label, and the portrait's sprite name.
     static inline Signal<const std::string&> ClientNameUpdated, ClientAvatarUpdated;
 
-    /// What the counters show.
-    float GoldAmount = -1, MoneyAmount = -1;
+    /// What the counters show. A float would stop short of a large fortune.
+    double GoldAmount = -1, MoneyAmount = -1;
 
 private:
     void Bind(Binder& layout) override;
