@@ -8,12 +8,16 @@ uniform vec2 uShadowTexel;
 in vec3 vShadowPoint;
 flat in vec3 vShadowOffset;
 
-// Two filtered taps half a texel to either side soften the edge over three texels.
 float Lit()
 {
     vec3 point = vShadowPoint + vShadowOffset;
+#ifdef SOFT_SHADOWS
+    // Two filtered taps half a texel to either side spread the edge over three texels.
     vec3 spread = vec3(0.5 * uShadowTexel, 0.0);
     return 0.5 * (texture(uShadowMap, point - spread) + texture(uShadowMap, point + spread));
+#else
+    return texture(uShadowMap, point);
+#endif
 }
 #else
 float Lit()

@@ -18,8 +18,10 @@ struct MeshInstance {
 
 /// What besides the mesh keeps copies from sharing a draw.
 struct MeshStyle {
+    enum class Shadows : std::uint8_t { None, Plain, Soft };
+
     bool reflected = false;
-    bool receivesShadows = false;
+    Shadows shadows = Shadows::None;
     bool hazy = false;
     bool shadowOnly = false;
 

@@ -12,6 +12,8 @@ constexpr float kTallestReceiver = 110;
 constexpr float kHeightRange = 600;
 constexpr float kLowestSun = 0.1f;
 constexpr float kSizeStep = 32;
+/// In world units. Finer texels would only make the shadows of a small stage hard.
+constexpr float kFinestTexel = 0.2f;
 
 Mat4 SlideToGround(const Vec3& toSun, float groundLevel)
 {
@@ -47,7 +49,7 @@ Mat4 FitShadowMap(const Viewpoint& viewpoint, const Sunlight& sun)
                               : GroundInView(viewpoint, sun.shadowDistance, slide);
 
     // Steps in size and whole texels in position keep the edges of shadows still while the camera pans.
-    const Vec2 size = (glm::floor(Vec2(area.Size()) / kSizeStep) + 1.0f) * kSizeStep;
+    const Vec2 size = glm::max((glm::floor(Vec2(area.Size()) / kSizeStep) + 1.0f) * kSizeStep, Vec2(kShadowMapSize) * kFinestTexel);
     const Vec2 texel = size / Vec2(kShadowMapSize);
     const Vec2 center = glm::round(Vec2(area.Center()) / texel) * texel;
     return glm::translate(glm::scale(Mat4(1), Vec3(2.0f / size, 1 / kHeightRange)), Vec3(-center, 0)) * slide;

@@ -4,6 +4,19 @@
 
 #include <algorithm>
 
+namespace {
+
+/// Softening shows on the ground and on buildings. On the many small faces of units it would only cost time.
+MeshStyle::Shadows ShadowsOn(const Mesh& mesh, const MeshLook& look)
+{
+    constexpr float kBroad = 100;
+    if (!look.receivesShadows)
+        return MeshStyle::Shadows::None;
+    return look.shadowOnly || mesh.bounds.Size().x > kBroad ? MeshStyle::Shadows::Soft : MeshStyle::Shadows::Plain;
+}
+
+} // namespace
+
 void ViewPlan::Begin(const Viewpoint& viewpoint, const Sunlight& sun, const Air& air, const Sky& sky)
 {
     _viewpoint = viewpoint;
@@ -32,7 +45,7 @@ void ViewPlan::AddMesh(const std::shared_ptr<const Mesh>& mesh, const Mat4& worl
     const MeshInstance instance{{rows[0], rows[1], rows[2]}, PackedColor(look.tint), PackedColor(look.flash)};
     const bool reflected = glm::determinant(glm::mat3(world)) < 0;
     if (seen)
-        _opaque.Add(mesh, {reflected, look.receivesShadows, look.hazy, look.shadowOnly}, instance, box.max.y);
+        _opaque.Add(mesh, {reflected, ShadowsOn(*mesh, look), look.hazy, look.shadowOnly}, instance, box.max.y);
     if (casts)
         _casters.Add(mesh, {.reflected = reflected}, instance, box.max.y);
 }

@@ -89,8 +89,10 @@ void MeshPainter::UseLitShader(const ViewPlan& plan, const Mat4& viewProjection,
     const Sunlight& sun = plan.SunSettings();
 
     std::vector<std::string_view> features;
-    if (style.receivesShadows && !plan.Casters().empty())
+    if (style.shadows != MeshStyle::Shadows::None && !plan.Casters().empty())
         features.emplace_back("SHADOWS");
+    if (style.shadows == MeshStyle::Shadows::Soft)
+        features.emplace_back("SOFT_SHADOWS");
     if (style.hazy || air.fog)
         features.emplace_back("FOG");
     if (!style.hazy && !plan.Lights().empty())

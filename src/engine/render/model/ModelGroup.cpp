@@ -1,5 +1,6 @@
 #include "engine/render/model/ModelGroup.h"
 
+#include "engine/render/model/BuriedFaces.h"
 #include "engine/render/model/MeshBuilder.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -69,7 +70,7 @@ void ModelGroup::ForEachNamed(std::string_view groupName, const std::function<vo
 std::shared_ptr<const Mesh> ModelGroup::BuildMesh() const
 {
     MeshBuilder builder;
-    for (const Solid& solid : solids)
+    for (const Solid& solid : WithoutBuriedFaces(solids))
         builder.AddSolid(solid);
     for (const Solid& solid : shadowSolids)
         builder.AddShadow(solid);
