@@ -67,10 +67,10 @@ Image ShowModels(const Options& options)
 {
     ContactSheet sheet;
     for (const std::string& name : Matching(options.names, ModelReader::Names())) {
-        const DataNode entry = DataFiles::Parse(fmt::format("{{model: {}, size: {}, fit: 0.9, {}}}", name,
-                                                            options.cell / ModelPictures::kPixelsPerUnit,
-                                                            options.framing),
-                                                "--framing");
+        const DataNode entry =
+            DataFiles::Parse(fmt::format("{{model: {}, size: {}, fit: 0.9, {}}}", name,
+                                         options.cell / ModelPictures::kPixelsPerUnit, options.framing),
+                             "--framing");
         sheet.Add(name, ModelPictures::RenderEntry(entry));
         const auto mesh = ModelLibrary::Merged({entry["model"]});
         const Vec3 size = mesh->bounds.Size();

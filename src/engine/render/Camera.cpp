@@ -33,8 +33,8 @@ Ray Camera::ScreenPointToRay(Vec2 pixel) const
 Viewpoint Camera::View() const
 {
     const glm::ivec2 pixels = glm::max(textureSize ? *textureSize : Screen::Size(), Vec2(1));
-    return {Object().Position(), Object().Rotation(), fieldOfView, orthographicSize, nearClip, farClip, lensShift,
-            pixels};
+    return {
+        Object().Position(), Object().Rotation(), fieldOfView, orthographicSize, nearClip, farClip, lensShift, pixels};
 }
 
 const Texture* Camera::TargetTexture() const

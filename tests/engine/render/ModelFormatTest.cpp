@@ -29,7 +29,8 @@ protected:
         float volume = 0;
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
             const auto corner = [&](std::size_t n) { return mesh.vertices[mesh.indices[i + n]]; };
-            const Vec3 area = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+            const Vec3 area =
+                glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
             EXPECT_GT(glm::dot(glm::normalize(area), corner(2).normal), 0.9f);
             volume += glm::dot(area, corner(0).position) / 6;
         }
@@ -98,14 +99,16 @@ TEST_F(ModelFormatTest, OnlyFacesInsideAnotherPartAreDropped)
 
 TEST_F(ModelFormatTest, SwapsApplyFromTheInsideOutBeforeTheTeam)
 {
-    const ModelGroup root = Read("parts: [{group: a, swap: {steel: team}, parts: [{use: test-gun, swap: {gun: steel}}]}]", "red");
+    const ModelGroup root =
+        Read("parts: [{group: a, swap: {steel: team}, parts: [{use: test-gun, swap: {gun: steel}}]}]", "red");
     EXPECT_EQ(CountFaces(root.children.at(0), Color::Hex(0xF04238)), 6);
 }
 
 TEST_F(ModelFormatTest, ExtendingReplacesANestedGroupAndAddsTheRest)
 {
-    const ModelGroup root = Read("{extends: test-gun, parts: [{group: barrel, at: [1, 2, 3], rotate: [0, 30, 0], mirror: z},"
-                                 "                            {group: flag}]}");
+    const ModelGroup root =
+        Read("{extends: test-gun, parts: [{group: barrel, at: [1, 2, 3], rotate: [0, 30, 0], mirror: z},"
+             "                            {group: flag}]}");
     ASSERT_EQ(root.children.size(), 2U);
     EXPECT_EQ(root.children[1].name, "flag");
     const std::vector<ModelGroup>& barrels = root.children[0].children;
@@ -118,8 +121,8 @@ TEST_F(ModelFormatTest, ExtendingReplacesANestedGroupAndAddsTheRest)
 TEST_F(ModelFormatTest, FaultsAreReportedWithTheirPlace)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"{use: no-such-model}", "no-such-model"},      {"{box: [1, 1, 1], colour: mauve}", "mauve"},
-        {"{box: [1, 1, 1], color: gun}", "color"},      {"{at: [1, 1, 1]}", "a part is"},
+        {"{use: no-such-model}", "no-such-model"},       {"{box: [1, 1, 1], colour: mauve}", "mauve"},
+        {"{box: [1, 1, 1], color: gun}", "color"},       {"{at: [1, 1, 1]}", "a part is"},
         {"{sphere: 1, sides: 0, colour: gun}", "sides"}, {"{star: 1, mirror: w, colour: gun}", "mirror"},
     };
     for (const auto& fault : cases)

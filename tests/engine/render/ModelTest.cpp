@@ -9,7 +9,8 @@ using ModelTest = RenderTest;
 
 TEST_F(ModelTest, GroupsBecomeObjectsThatCarryTheirDescribedChildren)
 {
-    SceneObject& gun = Build("{Model: {model: test-gun}, children: [{name: barrel, children: [{name: tip, at: [25, 0, 0]}]}]}");
+    SceneObject& gun =
+        Build("{Model: {model: test-gun}, children: [{name: barrel, children: [{name: tip, at: [25, 0, 0]}]}]}");
     gun.Get<Model>()->Group("turret")->SetLocalEulerAngles({0, -90, 0});
     EXPECT_THAT(gun.Find("muzzle")->Position(), IsNear(Vec3(0, 15, 30), 0.01));
     EXPECT_THAT(gun.Find("tip")->Position(), IsNear(Vec3(0, 15, 35), 0.01));

@@ -24,7 +24,8 @@ void Flare::AddTo(ViewPlan& plan, Vec3 position, Color light, float brightness) 
     Color shown = color * light;
     shown.a *= Clamp01(brightness);
     plan.Translucent().Begin(nullptr, kOverParticles, 0);
-    plan.Translucent().AddQuad(card.Corners(sprite.Uv({0, 0}), sprite.Uv({1, 1}), PackedColor::ForBlending(shown, true)));
+    plan.Translucent().AddQuad(
+        card.Corners(sprite.Uv({0, 0}), sprite.Uv({1, 1}), PackedColor::ForBlending(shown, true)));
 }
 
 void Read(const DataNode& node, Flare& flare)

@@ -49,7 +49,8 @@ Mat4 FitShadowMap(const Viewpoint& viewpoint, const Sunlight& sun)
                               : GroundInView(viewpoint, sun.shadowDistance, slide);
 
     // Steps in size and whole texels in position keep the edges of shadows still while the camera pans.
-    const Vec2 size = glm::max((glm::floor(Vec2(area.Size()) / kSizeStep) + 1.0f) * kSizeStep, Vec2(kShadowMapSize) * kFinestTexel);
+    const Vec2 size =
+        glm::max((glm::floor(Vec2(area.Size()) / kSizeStep) + 1.0f) * kSizeStep, Vec2(kShadowMapSize) * kFinestTexel);
     const Vec2 texel = size / Vec2(kShadowMapSize);
     const Vec2 center = glm::round(Vec2(area.Center()) / texel) * texel;
     return glm::translate(glm::scale(Mat4(1), Vec3(2.0f / size, 1 / kHeightRange)), Vec3(-center, 0)) * slide;

@@ -13,9 +13,8 @@ Vec2 Viewpoint::HalfView() const
 Mat4 Viewpoint::ViewProjection() const
 {
     const Vec2 half = HalfView() * (IsOrthographic() ? 1 : nearClip);
-    const Mat4 lens = IsOrthographic()
-                          ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                          : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+    const Mat4 lens = IsOrthographic() ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                                       : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
     const Mat4 view = glm::translate(glm::mat4_cast(glm::inverse(rotation)), -position);
     return glm::translate(Mat4(1), Vec3(lensShift, 0)) * lens * view;
 }

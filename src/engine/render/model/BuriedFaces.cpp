@@ -45,7 +45,8 @@ std::vector<Solid> WithoutBuriedFaces(std::vector<Solid> solids)
     for (Solid& solid : solids)
         std::erase_if(solid.faces, [&](const Solid::Face& face) {
             return std::ranges::any_of(interiors, [&](const Interior& interior) {
-                return std::ranges::all_of(face.corners, [&](int corner) { return interior.Holds(solid.points[corner]); });
+                return std::ranges::all_of(face.corners,
+                                           [&](int corner) { return interior.Holds(solid.points[corner]); });
             });
         });
     return solids;

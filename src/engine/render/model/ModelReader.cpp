@@ -12,9 +12,9 @@ namespace {
 constexpr int kDeepestUse = 16;
 
 constexpr auto kPartKeys = std::to_array<std::string_view>(
-    {"box",   "cylinder", "cone",   "sphere", "dome",   "wedge", "star",    "group",  "use",     "name",
-     "parts", "swap",     "at",     "rotate", "scale",  "repeat", "turn",   "step",   "mirror",  "colour",
-     "cap",   "stripes",  "chamfer", "top",   "shift",  "sides", "bands",   "axis"});
+    {"box",   "cylinder", "cone",    "sphere", "dome",  "wedge",  "star",  "group", "use",    "name",
+     "parts", "swap",     "at",      "rotate", "scale", "repeat", "turn",  "step",  "mirror", "colour",
+     "cap",   "stripes",  "chamfer", "top",    "shift", "sides",  "bands", "axis"});
 
 const std::map<std::string, std::string>& FilesByModel()
 {
