@@ -4,8 +4,8 @@ foreach(target precompiled precompiled_hot)
     add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
     target_link_libraries(${target} PRIVATE fmt::fmt PkgConfig::sigc)
     target_precompile_headers(${target} PRIVATE
-        <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
-        <random> <ranges> <set> <span> <sstream> <string> <unordered_map> <variant> <vector>
+        <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
+        <string> <unordered_map> <variant> <vector>
         <glm/glm.hpp> <glm/gtc/quaternion.hpp> <sigc++/sigc++.h>)
 endforeach()
 target_compile_options(precompiled_hot PRIVATE $<$<CONFIG:Debug>:-O2>)

@@ -14,6 +14,10 @@
 #include <optional>
 #include <vector>
 
+Battle Mission::Rules;
+Table<ClientDeckCard> Mission::PlayerDeckCards;
+Table<ClientUnit> Mission::PlayerUnits;
+
 namespace {
 
 constexpr std::string_view kPlayersOwn = "default";

@@ -44,7 +44,7 @@ public:
     static float PlayerPower() { return Rules.PowerOf(Team::Player); }
     static float OpponentPower() { return Rules.PowerOf(Team::Opponent); }
 
-    static inline Battle Rules;
+    static Battle Rules;
 
     // The state of Rules under the names by which the rest of the game knows it.
     static inline int &TotFrames = Rules.TotFrames, &MaxFrames = Rules.MaxFrames, &WaitFrames = Rules.WaitFrames;
@@ -71,8 +71,8 @@ public:
     static inline std::string DailyChallengeDeck; ///< the opponent's three card ids, joined by '-'
 
     static inline bool PlayerReady = false, OpponentReady = false;
-    static inline Table<ClientDeckCard> PlayerDeckCards;
-    static inline Table<ClientUnit> PlayerUnits; ///< by card id
+    static Table<ClientDeckCard> PlayerDeckCards;
+    static Table<ClientUnit> PlayerUnits; ///< by card id
 
     static inline Mission_ENDREASON EndReason = Mission_ENDREASON::TimeUp;
     static inline int MissionTrophy = 0;

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <limits>
 
+GameClient Game::Client{true}, Game::Opponent{true};
+
 namespace {
 
 /// Leaves room to add the running time and the longest wait without overflowing.

@@ -25,7 +25,7 @@ public:
     static void SetClock(double deviceNow, double serverNow, double roundTrip);
     static bool IsDebugging() { return DebugMode != DebugMODE::NoDebug; }
 
-    static inline GameClient Client{true}, Opponent{true};
+    static GameClient Client, Opponent;
     static inline GameSTATE GameState = GameSTATE::MainMenu;
     static inline bool IsOnSplashScreen = true;
     static inline int ServerClientTimeDifference = 0;

@@ -12,6 +12,32 @@
 #include <algorithm>
 #include <optional>
 
+DatabaseHost CommonDB::Host;
+Table<std::string> CommonDB::OneSignalTags;
+Table<std::string> CommonDB::TipOfTheDays;
+Table<std::string> CommonDB::Kills = Table<std::string>(10);
+Table<ExperimentData> CommonDB::Experiments;
+Table<DeepAnalytic> CommonDB::DeepAnalytics;
+Table<ADConfigData> CommonDB::AdConfigs;
+Table<ADSystemData> CommonDB::AdSystemKeys;
+Table<SpinWheelData> CommonDB::SpinWheels;
+Table<DiffData> CommonDB::Diffs;
+Table<OurGameData> CommonDB::OurGames;
+Table<ChatTemplate> CommonDB::ChatTemplates;
+Table<BuyMoneyData> CommonDB::ExGold2MoneyItems;
+Table<ChestData> CommonDB::Chests;
+Table<VicChestData> CommonDB::VicChests;
+Table<LeagueData> CommonDB::Leagues;
+Table<QuestData> CommonDB::Quests;
+Table<WeeklyTournamentData> CommonDB::WeeklyTournaments;
+MissionData CommonDB::TutorialMission;
+Table<MissionData> CommonDB::MainCampaign, CommonDB::DailyChallenges;
+Table<UnitData> CommonDB::AllUnits;
+Table<UnitData> CommonDB::CommonUnits, CommonDB::RareUnits, CommonDB::EpicUnits, CommonDB::LegendaryUnits;
+Table<ArenaData> CommonDB::Arenas;
+Table<AIDiffData> CommonDB::AIDiffLevels, CommonDB::WTAIDiffLevels;
+Table<CardLevelData> CommonDB::CardLevels;
+
 namespace {
 
 using Lines = std::vector<std::string_view>;

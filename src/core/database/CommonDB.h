@@ -122,7 +122,7 @@ public:
     static constexpr std::string_view FailSafeDBPath = "commondb.dat";
     static constexpr std::string_view LocalDicPath = "Dic{0}.txt";
 
-    static inline DatabaseHost Host;
+    static DatabaseHost Host;
     static inline std::string CountryCode;
     static inline int ADCountryTier = 0;
 
@@ -130,33 +130,33 @@ public:
     static inline int MinVersion = 0, RecomandedVersion = 0, ReleaseVersion = 0;
     static inline bool ForceBot = false;
     static inline std::string OneSignalId;
-    static inline Table<std::string> OneSignalTags;
+    static Table<std::string> OneSignalTags;
     static inline float InitADMltplyrPerLevel = 1, ChangeADMltplyrPerLevel = 1;
     static inline std::string DefaultUserRow;
-    static inline Table<std::string> TipOfTheDays;
-    static inline Table<std::string> Kills = Table<std::string>(10); ///< text keys; slot k is for k + 2 kills
+    static Table<std::string> TipOfTheDays;
+    static Table<std::string> Kills; ///< text keys; slot k is for k + 2 kills
 
-    static inline Table<ExperimentData> Experiments;
-    static inline Table<DeepAnalytic> DeepAnalytics;
-    static inline Table<ADConfigData> AdConfigs;
-    static inline Table<ADSystemData> AdSystemKeys;
-    static inline Table<SpinWheelData> SpinWheels;
-    static inline Table<DiffData> Diffs; ///< indexed by Diff
-    static inline Table<OurGameData> OurGames;
-    static inline Table<ChatTemplate> ChatTemplates;
-    static inline Table<BuyMoneyData> ExGold2MoneyItems;
-    static inline Table<ChestData> Chests;
-    static inline Table<VicChestData> VicChests;
-    static inline Table<LeagueData> Leagues;
-    static inline Table<QuestData> Quests;
-    static inline Table<WeeklyTournamentData> WeeklyTournaments;
-    static inline MissionData TutorialMission;
-    static inline Table<MissionData> MainCampaign, DailyChallenges;
-    static inline Table<UnitData> AllUnits;
-    static inline Table<UnitData> CommonUnits, RareUnits, EpicUnits, LegendaryUnits;
-    static inline Table<ArenaData> Arenas;
-    static inline Table<AIDiffData> AIDiffLevels, WTAIDiffLevels;
-    static inline Table<CardLevelData> CardLevels;
+    static Table<ExperimentData> Experiments;
+    static Table<DeepAnalytic> DeepAnalytics;
+    static Table<ADConfigData> AdConfigs;
+    static Table<ADSystemData> AdSystemKeys;
+    static Table<SpinWheelData> SpinWheels;
+    static Table<DiffData> Diffs; ///< indexed by Diff
+    static Table<OurGameData> OurGames;
+    static Table<ChatTemplate> ChatTemplates;
+    static Table<BuyMoneyData> ExGold2MoneyItems;
+    static Table<ChestData> Chests;
+    static Table<VicChestData> VicChests;
+    static Table<LeagueData> Leagues;
+    static Table<QuestData> Quests;
+    static Table<WeeklyTournamentData> WeeklyTournaments;
+    static MissionData TutorialMission;
+    static Table<MissionData> MainCampaign, DailyChallenges;
+    static Table<UnitData> AllUnits;
+    static Table<UnitData> CommonUnits, RareUnits, EpicUnits, LegendaryUnits;
+    static Table<ArenaData> Arenas;
+    static Table<AIDiffData> AIDiffLevels, WTAIDiffLevels;
+    static Table<CardLevelData> CardLevels;
 
 private:
     /// Draws among the released cards of a rarity, up to an arena, that are not drawn yet; each has so many tickets.

@@ -9,8 +9,12 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
-#include <ranges>
+#include <algorithm>
 #include <stdexcept>
+
+std::vector<AppStore> GameDic::Stores;
+std::vector<GameLang> GameDic::Langs;
+AppStore GameDic::Store;
 
 namespace {
 
@@ -31,10 +35,10 @@ std::string NameOf(Dic key)
 
 AppStore ChooseStore()
 {
-    for (const AppStore& store : GameDic::Stores | std::views::reverse) {
-        if (store.EnumStore == GameDic::EnumStoreSet)
-            return store;
-    }
+    const auto& stores = GameDic::Stores;
+    const auto last = std::ranges::find(stores.rbegin(), stores.rend(), GameDic::EnumStoreSet, &AppStore::EnumStore);
+    if (last != stores.rend())
+        return *last;
     throw std::runtime_error(Format("The settings have no store {0}", EnumName(GameDic::EnumStoreSet)));
 }
 

@@ -30,9 +30,9 @@ public:
     static inline EnumStores EnumStoreSet = EnumStores::GooglePlay;
     static inline EnumLangs systemLang = EnumLangs::En;
     static inline EnumLangs overrideLang = EnumLangs::sys;
-    static inline std::vector<AppStore> Stores;
-    static inline std::vector<GameLang> Langs;
+    static std::vector<AppStore> Stores;
+    static std::vector<GameLang> Langs;
 
     static inline const GameLang* Lang = nullptr;
-    static inline AppStore Store;
+    static AppStore Store;
 };

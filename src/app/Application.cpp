@@ -1,0 +1,26 @@
+#include "app/Application.h"
+
+#include "core/Game.h"
+#include "core/language/GameDic.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
+
+Application::Application(Platform& platform, const GameOptions& options)
+    : _runtime(platform, options.dataFolder.empty() ? platform.DataFolder() : options.dataFolder)
+{
+    Game::LoadSettings();
+    Game::DebugMode = options.debugMode.value_or(Game::DebugMode);
+    GameDic::EnumStoreSet = options.store.value_or(GameDic::EnumStoreSet);
+    Preferences::SetString("system_lang", options.language.empty() ? platform.Language() : options.language);
+    if (options.server)
+        Network::RedirectTo(*options.server);
+
+    Scene::Load("Boot");
+}
+
+Application::~Application()
+{
+    // Components still read the profile and the texts as they go.
+    Scene::Reset();
+    Game::Reset();
+}

@@ -1,0 +1,229 @@
+#include "app/GameManager.h"
+
+#include "app/BaseArrival.h"
+#include "app/wiring/Wiring.h"
+#include "battle/Mission.h"
+#include "core/MainGameObject.h"
+#include "core/StartMessage.h"
+#include "core/analytics/ZolmarAnalytics.h"
+#include "core/audio/AudioManager.h"
+#include "core/database/CommonDB.h"
+#include "core/language/GameDic.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "gui/GUIManager.h"
+#include "gui/topbar/GUIFiller.h"
+#include "gui/topbar/GUITopContainer.h"
+#include "link/PacketManager.h"
+#include "link/ServerManager.h"
+
+REGISTER_COMPONENT(GameManager);
+
+namespace {
+
+/// Below this many trophies, AI opponents go easy on a player with few wins.
+constexpr int kStarterTrophies = 1000;
+
+float OnlineDifficulty()
+{
+    const GameClient& client = Game::Client;
+    const float difficulty = CommonDB::Diffs[Diff::OnlineAIDiff].Evaluate(client.ai_diff) *
+                             CommonDB::Diffs[Diff::TrophyDiff].Evaluate(client.trophy);
+    if (client.trophy >= kStarterTrophies)
+        return difficulty;
+    using Starter = CommonDB::BattleDiffData;
+    const float earned = Starter::StarterAddStep * ZolmarAnalytics::GetTag(TAGS::win_no, 0);
+    return std::min({difficulty, std::max(earned, Starter::StarterMinDiff), Starter::MaxDiff});
+}
+
+void ChooseSceneAndDifficulty(OperationKind kind, int missionNo)
+{
+    const auto takeFrom = [](const MissionData& mission) {
+        Mission::SceneNo = mission.SceneNo;
+        Mission::Diff = mission.Diff;
+    };
+    if (kind == OperationKind::MainCampaign) {
+        takeFrom(CommonDB::MainCampaign[missionNo]);
+    } else if (kind == OperationKind::DailyChallenge) {
+        takeFrom(CommonDB::DailyChallenges[missionNo]);
+    } else if (kind == OperationKind::Tutorial) {
+        takeFrom(CommonDB::TutorialMission);
+    } else if (Mission::IsOnlineOperation()) {
+        Mission::SceneNo = missionNo;
+        Mission::Diff = OnlineDifficulty();
+    }
+}
+
+} // namespace
+
+void GameManager::Bind(Binder& layout)
+{
+    layout.Link("audioManager", audioManager);
+    layout.Link("guiManager", guiManager);
+    layout.Field("WaitAtSplash", WaitAtSplash);
+    Listen(ServerManager::Waking, [this] { Init(); });
+}
+
+void GameManager::Init()
+{
+    Time::SetFixedStep(1.0f / CommonDB::FramePerSec);
+    Me = this;
+    ConnectLayers(*this);
+
+    GameDic::Init();
+    GUIManager::Init(*guiManager);
+    ZolmarAnalytics::Init();
+    audioManager->Init();
+    AudioManager::PutListenerOn(ServerManager::Me->Object());
+
+    for (MainGameObject* root : Scene::FindAll<MainGameObject>()) {
+        MainGameObjects.emplace_back(root);
+        root->Object().KeepAcrossScenes();
+        if (root->MyKind != MainGameObject::KIND::ServerManager)
+            SetActive(root, false);
+    }
+}
+
+void GameManager::EnableMainGameObjects()
+{
+    for (const MainGameObject* root : Me->MainGameObjects)
+        SetActive(root, true);
+}
+
+void GameManager::Start()
+{
+    if (Version < CommonDB::MinVersion)
+        return StartMessage::Show(StartMessage::START_MSG::ForceUpgrade);
+    if (Version < CommonDB::RecomandedVersion)
+        StartMessage::Show(StartMessage::START_MSG::OptionalUpgrade);
+
+    ExpRankOrLevel = CommonDB::Experiment("RankLevel", ExperimentData::VALUES::Value1, 0);
+    ZolmarDebug::Log("Game Manager Started!");
+
+    Client = GameClient();
+    Opponent = GameClient();
+    Client.LoadFromPrefs();
+    ClientLoaded.emit();
+    RegisterClient();
+
+    Invoke(1, [this] { MainClientLoadFinished(); });
+    if (IsDebugging())
+        WaitAtSplash = 0;
+}
+
+void GameManager::RegisterClient()
+{
+    if (GameClient::HasStoredId()) {
+        ZolmarDebug::Log("Client : " + GameClient::MainId());
+        return PacketManager::ClientUpdate();
+    }
+    PacketManager::ClientNew([](const std::optional<std::string>& reply) {
+        try {
+            const std::string id = JsonRecord::Parse(reply.value_or("")).Text("client_id");
+            if (id.empty())
+                throw std::runtime_error("the reply holds no id");
+            GameClient::SetMainId(id);
+        } catch (const std::exception& error) {
+            ZolmarDebug::Log(Format("Can not Create New Client: {0}", error.what()));
+        }
+    });
+}
+
+void GameManager::MainClientLoadFinished()
+{
+    ZolmarDebug::Log("Finalizing Client Data!");
+    GUIFiller::UpdateClientLevel();
+    GUIFiller::UpdateClientName();
+    GUIFiller::UpdateClientAvatar();
+
+    AllDataGatheredFromServer = true;
+    ZolmarAnalytics::SetTag(TAGS::version, Version);
+    ZolmarAnalytics::AddTag(TAGS::sessions, 1);
+
+    LoadMainBase();
+}
+
+void GameManager::LoadMainBase()
+{
+    AsyncOpMission.reset();
+    AsyncUnloadMission = Scene::LoadAsync("MainBase");
+}
+
+void GameManager::LoadMission(OperationKind opKind, int missionNo, int checkpoint)
+{
+    ZolmarDebug::Log("Loading Mission");
+    Mission::OppKind = opKind;
+    Mission::MissionNo = missionNo;
+    Mission::Checkpoint = checkpoint;
+    ChooseSceneAndDifficulty(opKind, missionNo);
+
+    AsyncUnloadMission.reset();
+    AsyncOpMission = Scene::LoadAsync(Format("Level {0}", Mission::SceneNo));
+}
+
+void GameManager::Update()
+{
+    const SECTION section = GUIManager::SectionNow();
+    if (section == SECTION::Home || section == SECTION::LoadMission)
+        FollowSceneLoads();
+    else if (section == SECTION::SplashScreen)
+        FollowSplashScreen();
+}
+
+void GameManager::FollowSceneLoads()
+{
+    if (AsyncUnloadMission && AsyncUnloadMission->isDone)
+        MainBaseLoadingIsDone();
+    if (AsyncOpMission && AsyncOpMission->isDone)
+        MissionLoadingIsDone();
+}
+
+void GameManager::FollowSplashScreen()
+{
+    if (!AllDataGatheredFromServer)
+        return;
+    WaitAtSplash -= Time::Delta();
+    if (WaitAtSplash < 0 && AsyncUnloadMission && AsyncUnloadMission->isDone) {
+        IsOnSplashScreen = false;
+        MainBaseLoadingIsDone();
+    }
+}
+
+void GameManager::MainBaseLoadingIsDone()
+{
+    CountPlayingTime();
+    ZolmarAnalytics::LogDeepAnalytics();
+
+    SetActive(guiManager->TopWidget, true);
+    AudioManager::PutListenerOn(guiManager->Object());
+    AsyncUnloadMission.reset();
+
+    if (FirstTimeMainBase) {
+        BaseArrival::GreetOncePerLaunch();
+        FirstTimeMainBase = false;
+    }
+    BaseArrival::OfferNameChange();
+
+    GameState = GameSTATE::MainMenu;
+    Time::SetScale(1);
+    BaseArrival::ShowScreenAfter(Mission::OppKind);
+    AudioManager::PlayMenuMusic();
+    Invoke(0.5f, BaseArrival::RateUsDialog);
+}
+
+void GameManager::MissionLoadingIsDone()
+{
+    SetActive(guiManager->TopWidget, false);
+    AsyncOpMission.reset();
+    AudioManager::StopMusic();
+}
+
+void GameManager::CountPlayingTime()
+{
+    ZolmarAnalytics::AddTag(TAGS::tot_time, Time::Now() - _lastTotTime);
+    _lastTotTime = Time::Now();
+    ZolmarDebug::Log(Format("Total Sessions : {0}", ZolmarAnalytics::GetTag(TAGS::sessions, 0)));
+    ZolmarDebug::Log(Format("Total Time : {0}", ZolmarAnalytics::GetTag(TAGS::tot_time, 0.0f)));
+}

@@ -1,0 +1,222 @@
+#include "drive/Commands.h"
+
+#include <iostream>
+
+#include "app/GameManager.h"
+#include "drive/Monkey.h"
+#include "drive/Probes.h"
+#include "drive/Widgets.h"
+#include "engine/base/Format.h"
+#include "engine/base/Text.h"
+#include "gui/GUIManager.h"
+
+namespace {
+
+/// ">100" and "<100" compare numbers, and "!None" is anything else.
+bool Fits(std::string_view found, std::string_view wanted)
+{
+    if (found == wanted || wanted.size() < 2)
+        return found == wanted;
+    if (wanted[0] == '!')
+        return found != wanted.substr(1);
+    const std::optional<float> number = ParseFloat(found), bound = ParseFloat(wanted.substr(1));
+    return number && bound && ((wanted[0] == '>' && *number > *bound) || (wanted[0] == '<' && *number < *bound));
+}
+
+[[noreturn]] void FailOn(std::string_view found)
+{
+    throw LineFailed(Format("found '{0}'", found));
+}
+
+Vec2 ReadScreenPoint(ScriptLine& line)
+{
+    return Vec2{line.Number("X"), line.Number("Y")} * Screen::Size();
+}
+
+template <class Destination>
+Destination ReadDestination(std::string_view name)
+{
+    const std::optional<Destination> destination = ParseEnum<Destination>(name.substr(name.find('.') + 1));
+    if (!destination)
+        throw BadLine(Format("there is no {0}", name));
+    return *destination;
+}
+
+} // namespace
+
+void Commands::Run(ScriptLine line)
+{
+    static const TextMap<void (Commands::*)(ScriptLine&)> commands{
+        {"wait", &Commands::Wait},
+        {"until", &Commands::Until},
+        {"expect", &Commands::Expect},
+        {"print", &Commands::Print},
+        {"tap", &Commands::Tap},
+        {"tap-again", &Commands::TapAgain},
+        {"drag", &Commands::Drag},
+        {"hold", &Commands::Hold},
+        {"release", &Commands::Release},
+        {"type", &Commands::Type},
+        {"back", &Commands::Back},
+        {"monkey", &Commands::PlayAtRandom},
+        {"skip-tutorial", &Commands::SkipTutorial},
+        {"set", &Commands::Set},
+        {"open", &Commands::Open},
+        {"shot", &Commands::Shot},
+        {"widgets", &Commands::ListWidgets},
+        {"screens", &Commands::ListScreens},
+    };
+    if (line.AtEnd())
+        return;
+    const std::string verb = line.Word("a command");
+    const auto command = commands.find(verb);
+    if (command == commands.end())
+        throw BadLine(Format("there is no command called '{0}'", verb));
+    (this->*command->second)(line);
+    line.ExpectEnd();
+    std::cout.flush();
+}
+
+std::function<std::string()> Commands::ReadProbe(ScriptLine& line)
+{
+    const std::string name = line.Word("PROBE");
+    const Probes::Probe probe = Probes::Find(_driver, name);
+    if (name.starts_with("profile.") || name.starts_with("tag."))
+        _driver.WaitForProfile();
+    return probe;
+}
+
+void Commands::Wait(ScriptLine& line)
+{
+    _driver.Wait(line.Number("SECONDS"));
+}
+
+void Commands::Until(ScriptLine& line)
+{
+    const Probes::Probe probe = ReadProbe(line);
+    const float seconds = line.TrailingNumber().value_or(Driver::kUsualPatience);
+    if (line.AtEnd())
+        throw BadLine("VALUE is missing");
+    const std::string wanted = line.Rest();
+    if (!_driver.WaitUntil([&] { return Fits(probe(), wanted); }, seconds))
+        FailOn(probe());
+}
+
+void Commands::Expect(ScriptLine& line)
+{
+    const Probes::Probe probe = ReadProbe(line);
+    if (line.AtEnd())
+        throw BadLine("VALUE is missing");
+    if (!Fits(probe(), line.Rest()))
+        FailOn(probe());
+}
+
+void Commands::Print(ScriptLine& line)
+{
+    std::cout << ReplaceAll(ReadProbe(line)(), "\n", "\\n") << '\n';
+}
+
+void Commands::Tap(ScriptLine& line)
+{
+    if (line.AtEnd())
+        throw BadLine("WIDGET is missing");
+    _lastTap = _finger.Reach(line.Rest());
+    _finger.Tap(_lastTap);
+}
+
+void Commands::TapAgain(ScriptLine&)
+{
+    _finger.Tap(_lastTap);
+}
+
+void Commands::Drag(ScriptLine& line)
+{
+    Hold(line);
+    Release(line);
+}
+
+void Commands::Hold(ScriptLine& line)
+{
+    const std::string widget = line.Word("WIDGET");
+    const Vec2 to = ReadScreenPoint(line);
+    _finger.Press(_finger.Reach(widget));
+    _finger.MoveTo(to);
+    _driver.Step();
+}
+
+void Commands::Release(ScriptLine&)
+{
+    _finger.Lift();
+}
+
+void Commands::Type(ScriptLine& line)
+{
+    _finger.Tap(_finger.Reach(line.Word("WIDGET")));
+    _finger.Type(line.Rest());
+}
+
+void Commands::Back(ScriptLine&)
+{
+    _finger.PressKey(Key::Back);
+}
+
+void Commands::PlayAtRandom(ScriptLine& line)
+{
+    const int inputs = TruncateToInt(line.Number("N"));
+    _driver.WaitForStart();
+    Monkey(_driver).Play(inputs);
+}
+
+void Commands::SkipTutorial(ScriptLine&)
+{
+    if (_driver.HasProfile())
+        throw BadLine("skip-tutorial must be the first line");
+    GameManager::ClientLoaded.connect(&Probes::SkipTutorial);
+    _driver.WaitForProfile();
+}
+
+void Commands::Set(ScriptLine& line)
+{
+    const std::string name = line.Word("profile.KEY or tag.KEY");
+    if (line.AtEnd())
+        throw BadLine("VALUE is missing");
+    std::string value = line.Rest();
+    _driver.WaitForProfile();
+    Probes::Set(name, value);
+}
+
+void Commands::Open(ScriptLine& line)
+{
+    const std::string name = line.Word("section.NAME or popup.NAME");
+    if (name.starts_with("section.")) {
+        const auto section = ReadDestination<SECTION>(name);
+        _driver.WaitForStart();
+        GUIManager::GoToSection(section, line.Rest());
+    } else if (name.starts_with("popup.")) {
+        const auto popup = ReadDestination<POPUP>(name);
+        _driver.WaitForStart();
+        GUIManager::ShowPopup(popup, line.Rest());
+    } else {
+        throw BadLine(Format("'{0}' is neither a section nor a pop-up", name));
+    }
+    _driver.Step();
+}
+
+void Commands::Shot(ScriptLine& line)
+{
+    _driver.SaveShot(line.Word("FILE.png"));
+}
+
+void Commands::ListWidgets(ScriptLine&)
+{
+    Widgets::Print();
+}
+
+void Commands::ListScreens(ScriptLine&)
+{
+    _driver.WaitForProfile();
+    for (const SectionStruct* record : GUIManager::Me->SectionStructs)
+        std::cout << "section." << EnumName(record->Section) << '\n';
+    for (const PopupStruct* record : GUIManager::Me->PopupStructs)
+        std::cout << "popup." << EnumName(record->Popup) << '\n';
+}

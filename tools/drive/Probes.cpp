@@ -1,0 +1,143 @@
+#include "drive/Probes.h"
+
+#include "battle/Mission.h"
+#include "core/Game.h"
+#include "core/analytics/ZolmarAnalytics.h"
+#include "drive/Driver.h"
+#include "drive/ScriptLine.h"
+#include "drive/Widgets.h"
+#include "engine/base/Format.h"
+#include "engine/base/Text.h"
+#include "engine/storage/Preferences.h"
+#include "gui/GUIManager.h"
+#include "gui/topbar/GUIFiller.h"
+#include "link/PacketManager.h"
+
+namespace {
+
+constexpr int kVeteranLevel = 10;
+constexpr int kAfterEveryTutorialStep = 100;
+
+struct Tag {
+    TAGS tag;
+    ZolmarAnalytics::Argument argument;
+};
+
+/// "deck_2" is the tag deck_ARG0 with the argument 2.
+Tag FindTag(std::string_view key)
+{
+    if (const std::optional<TAGS> plain = ParseEnum<TAGS>(key))
+        return {*plain, {}};
+    for (const auto& [tag, name] : EnumMembers<TAGS>()) {
+        const std::size_t hole = name.find("ARG0");
+        if (hole == name.npos)
+            continue;
+        const std::string_view tail = name.substr(hole + 4);
+        if (key.size() > hole + tail.size() && key.starts_with(name.substr(0, hole)) && key.ends_with(tail))
+            return {tag, key.substr(hole, key.size() - hole - tail.size())};
+    }
+    throw BadLine(Format("there is no tag called '{0}'", key));
+}
+
+Document& ProfileWith(std::string_view key)
+{
+    Game::Client.UpdateMongoClient();
+    if (!Game::Client.MongoClient.Has(key))
+        throw BadLine(Format("a profile has no key '{0}'", key));
+    return Game::Client.MongoClient;
+}
+
+std::string Result()
+{
+    if (Game::GameState == GameSTATE::MissionStarting || Game::GameState == GameSTATE::MissionAction ||
+        Mission::OppKind == OperationKind::None)
+        return "None";
+    switch (Mission::EndReason) {
+    case Mission_ENDREASON::PlayerWon:
+    case Mission_ENDREASON::OpponentTimeOut:
+        return "Win";
+    case Mission_ENDREASON::OpponentWon:
+    case Mission_ENDREASON::PlayerTimeOut:
+        return "Lose";
+    case Mission_ENDREASON::TimeUp:
+        break;
+    }
+    return "Draw";
+}
+
+Document::Value Typed(const std::string& text)
+{
+    if (const std::optional<int> whole = ParseInt(text); whole && Format("{0}", *whole) == text)
+        return *whole;
+    return text;
+}
+
+} // namespace
+
+Probes::Probe Probes::Find(const Driver& driver, std::string_view name)
+{
+    const HeadlessPlatform& device = driver.Device();
+    const TextMap<Probe> plain{
+        {"section", [] { return std::string(EnumName(GUIManager::SectionNow())); }},
+        {"popup", [] { return std::string(EnumName(GUIManager::PopupNow())); }},
+        {"state", [] { return std::string(EnumName(Game::GameState)); }},
+        {"id", GameClient::MainId},
+        {"step", [] { return Format("{0}", Mission::TotFrames); }},
+        {"result", Result},
+        {"reason", [] { return std::string(EnumName(Mission::EndReason)); }},
+        {"clock", [] { return Format("{0}", Game::CurrentTimeRough()); }},
+        {"clipboard", [&device] { return device.Clipboard(); }},
+        {"dialog", [&device] { return device.Dialogs().empty() ? "" : device.Dialogs().back().message; }},
+        {"url", [&device] { return device.OpenedUrls().empty() ? "" : device.OpenedUrls().back(); }},
+        {"quitting", [&device] { return Format("{0}", device.IsQuitting()); }},
+    };
+    if (const auto probe = plain.find(name); probe != plain.end())
+        return probe->second;
+
+    const std::string key(name.substr(name.find('.') + 1));
+    if (name.starts_with("profile."))
+        return [key] { return ProfileWith(key).Text(key); };
+    if (name.starts_with("tag."))
+        return [tag = FindTag(key)] {
+            const bool isSet = ZolmarAnalytics::HasTag(tag.tag, tag.argument);
+            return isSet ? ZolmarAnalytics::GetTag(tag.tag, "", tag.argument) : "";
+        };
+    if (name.starts_with("pref."))
+        return [key] { return Preferences::GetString(key); };
+    if (name.starts_with("text."))
+        return [key] { return Widgets::TextOf(key).value_or("(hidden)"); };
+    if (name.starts_with("visible."))
+        return [key] { return Format("{0}", !Widgets::Named(key).empty()); };
+    throw BadLine(Format("there is no probe called '{0}'", name));
+}
+
+void Probes::Set(std::string_view name, const std::string& value)
+{
+    const std::string key(name.substr(name.find('.') + 1));
+    if (name.starts_with("tag.")) {
+        const Tag tag = FindTag(key);
+        return ZolmarAnalytics::SetTag(tag.tag, Typed(value), tag.argument);
+    }
+    if (!name.starts_with("profile."))
+        throw BadLine(Format("'{0}' cannot be set", name));
+
+    ProfileWith(key).Set(key, Typed(value));
+    try {
+        Game::Client.UpdateLocalClient();
+    } catch (const std::exception& error) {
+        throw BadLine(Format("'{0}' will not do as {1}: {2}", value, name, error.what()));
+    }
+    PacketManager::ClientUpdate({key});
+    GUIFiller::UpdateClientLevel();
+    GUIFiller::UpdateClientName();
+    GUIFiller::UpdateClientAvatar();
+}
+
+void Probes::SkipTutorial()
+{
+    while (Game::Client.level() < kVeteranLevel)
+        ++Game::Client.xp;
+    Game::Client.SaveToPrefs();
+    ZolmarAnalytics::SetTag(TAGS::tut_steps, kAfterEveryTutorialStep);
+    ZolmarAnalytics::SetTag(TAGS::gdpr_consent, 1);
+}
