@@ -23,5 +23,5 @@ void ActionDeck::CreateRandomDeck(int forcedCardUid, std::span<const int> cardId
 void ActionDeck::NextCard(int cardSlot)
 {
     std::swap(bottomCards.at(static_cast<std::size_t>(cardSlot)), nextCards.front());
-    std::ranges::rotate(nextCards, nextCards.begin() + 1);
+    std::rotate(nextCards.begin(), nextCards.begin() + 1, nextCards.end());
 }
