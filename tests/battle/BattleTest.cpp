@@ -69,9 +69,9 @@ TEST_F(BattleStep, PaysForMultiKillsWhenTheirWindowCloses)
     for (const int kills : {3, 1, 2}) {
         for (int kill = 0; kill < kills; ++kill) {
             Place(Dummy(Soldier), Opponent, {}).Kill();
-            Run(160);
+            Run(159);
         }
-        Run(1);
+        Run(2);
     }
     EXPECT_EQ(battle.MultiKillMoney, 5 * BattleParams::MultiKillMoney);
 }

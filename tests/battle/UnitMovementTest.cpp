@@ -116,7 +116,7 @@ TEST_F(UnitMovement, EveryLaneCardOfTheGameFindsItsWayToTheEnemyCastle)
             for (int lane = 0; lane < Battlefield::kLaneCount; ++lane) {
                 SCOPED_TRACE(testing::Message() << "card " << card.UID << " team " << int(team) << " lane " << lane);
                 Restart();
-                const auto& unit = *battle.SpawnMovingUnit(card.UID, 1, team, lane, {});
+                const auto& unit = *battle.SpawnMovingUnit(card.UID, BattleParams::StartUnitDelay, team, lane, {});
                 const auto& castle = battle.CastleOf(OtherTeam(team));
                 while (battle.TotFrames < 4000) {
                     battle.Step();

@@ -59,17 +59,12 @@ std::optional<IntVec3> RandomPlayer::ChoosePoint(const Battle& battle, Team team
     return slots[static_cast<std::size_t>(Below(slots.size()))];
 }
 
-/// Where some unit will be when the bomb goes off. The castle is chosen only when it stands alone.
-std::optional<IntVec3> RandomPlayer::ChooseBombPoint(const Battle& battle, Team team, const UnitData& card)
+/// Where some unit will be when the bomb goes off.
+IntVec3 RandomPlayer::ChooseBombPoint(const Battle& battle, Team team, const UnitData& card)
 {
     const bool helps = card.SpecAbility == SpecAbilType::HealthBomb || card.SpecAbility == SpecAbilType::DamageBoost;
     UnitList units = battle.UnitsOf(helps ? team : OtherTeam(team));
-    std::erase_if(units, [](const GameUnitController* unit) { return !unit->IsActive || unit->MaxHealth == 0; });
-    if (units.size() > 1)
-        std::erase_if(units, [](const GameUnitController* unit) { return unit->IsCastle; });
-    if (units.empty())
-        return std::nullopt;
-
+    std::erase_if(units, [](const GameUnitController* unit) { return !unit->IsCastle && (!unit->IsActive || unit->MaxHealth == 0); });
     const GameUnitController& target = *units[static_cast<std::size_t>(Below(units.size()))];
     const int lead = target.LTR1M1 * target.Speed10 * BattleParams::StartUnitDelay / (10 * CommonDB::FramePerSec);
     return IntVec3{target.Position().x + lead, 0, target.Position().z};

@@ -26,7 +26,7 @@ public:
 
 private:
     std::optional<IntVec3> ChoosePoint(const Battle& battle, Team team, const UnitData& card);
-    std::optional<IntVec3> ChooseBombPoint(const Battle& battle, Team team, const UnitData& card);
+    IntVec3 ChooseBombPoint(const Battle& battle, Team team, const UnitData& card);
     int Below(std::size_t count) { return _random.Range(0, static_cast<int>(count)); }
 
     RandomSource _random;

@@ -1,0 +1,103 @@
+#include "battle/ai/AIManager.h"
+
+#include "battle/MissionFixture.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Time.h"
+
+using enum Mission_ENDREASON;
+
+namespace {
+
+/// Stands in for the stage, which is a layer above.
+class Conductor final : public Component {
+    void FixedUpdate() override { Mission::StepBattle(); }
+};
+
+class AIBattle : public MissionFixture {
+protected:
+    AIBattle() : ai(*Scene::Instantiate("battle/ai-player").Get<AIManager>())
+    {
+        Random::Seed(1);
+        Time::SetFixedStep(1.0f / CommonDB::FramePerSec);
+        Scene::Create("Conductor").Add<Conductor>();
+    }
+
+    void Fight(const std::string& deck, float difficulty)
+    {
+        MissionData& mission = CommonDB::MainCampaign[0];
+        mission.OppDeck = deck;
+        mission.OppUnitUpgrades = "1-1-1-1-1-1-1-1";
+        Mission::Diff = difficulty;
+        Begin(OperationKind::MainCampaign);
+        ai.ResetFromDB();
+        RunSeconds(2.5f);
+        EXPECT_EQ(AIManager::DroppedCardsCount, 0) << "during the countdown";
+        Game::GameState = GameSTATE::MissionAction;
+    }
+
+    static bool IsOver() { return Game::GameState == GameSTATE::MissionEnding; }
+
+    AIManager& ai;
+};
+
+} // namespace
+
+TEST_F(AIBattle, BeatsAPlayerWhoDoesNothingAndThenStops)
+{
+    Fight("0-1-8-9-2-28-25-36", 1);
+    ASSERT_TRUE(RunUntil(IsOver, 200));
+    EXPECT_EQ(Mission::EndReason, OpponentWon);
+    EXPECT_TRUE(Mission::PlayerCastle->IsDead);
+
+    RunSeconds(1);
+    const int drops = AIManager::DroppedCardsCount;
+    AIManager::MissionScore = 3000;
+    RunSeconds(10);
+    EXPECT_EQ(AIManager::DroppedCardsCount, drops);
+}
+
+TEST_F(AIBattle, LosesToAPlayerWithFarMoreIncome)
+{
+    Fight("0-8", 0.3f);
+    int drops = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const UnitData& card = CommonDB::AllUnits[std::array{0, 9, 2, 1}[drops % 4]];
+            if (Mission::MissionScore >= card.CardCost)
+                Mission::DropPlayerCard(card.UID, drops++ % 3, {});
+            return IsOver();
+        },
+        200));
+    EXPECT_EQ(Mission::EndReason, PlayerWon);
+    EXPECT_GT(AIManager::DroppedCardsCount, 0);
+}
+
+TEST_F(AIBattle, KeepsBuildingsInHandOnceItsSlotsAreFullAndDrawsOnTime)
+{
+    Fight("28", 1);
+    ASSERT_TRUE(RunUntil(IsOver, 200));
+    EXPECT_EQ(Mission::EndReason, TimeUp);
+    EXPECT_EQ(AIManager::DroppedCardsCount, std::ssize(Mission::Field().Right.TowerPoses));
+    EXPECT_TRUE(Mission::Rules.FreeSlots(Team::Opponent, UnitType::Tower).empty());
+}
+
+TEST_F(AIBattle, EarnsByItsDifficultyEvenWhileTheBattleIsStalled)
+{
+    Fight("40", 0.5f);
+    Mission::WaitFrames = 1000;
+    RunSeconds(1);
+    EXPECT_EQ(Mission::TotFrames, 0);
+    EXPECT_NEAR(AIManager::MissionScore, 0.5 * (BattleParams::InitScore + 40 * BattleParams::AddScore), 2);
+}
+
+TEST_F(AIBattle, SavesUpLessWhenItsCastleIsFalling)
+{
+    Fight("0", 1);
+    ASSERT_TRUE(RunUntil([&] { return ai.CurStateName() == "Wait For Min Score"; }));
+    ai.MinCardScore = 2900;
+    RunSeconds(2);
+    EXPECT_EQ(AIManager::DroppedCardsCount, 0);
+    Mission::OppCastle->Health = Mission::OppCastle->MaxHealth * 3 / 10;
+    RunSeconds(1);
+    EXPECT_EQ(AIManager::DroppedCardsCount, 1);
+}
