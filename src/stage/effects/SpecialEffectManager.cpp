@@ -7,14 +7,43 @@
 
 REGISTER_COMPONENT(SpecialEffectManager);
 
+namespace {
+
+constexpr std::pair<SPEffects, std::string_view> kSampleNames[] = {
+    {SPEffects::RifleMuzzle, "SampleRifleMuzzleEffect"},
+    {SPEffects::ShotgunMuzzle, "SampleShotgunMuzzleEffect"},
+    {SPEffects::PistolMuzzle, "SamplePistolMuzzleEffect"},
+    {SPEffects::SniperMuzzle, "SampleSniperMuzzleEffect"},
+    {SPEffects::MachinegunMuzzle, "SampleMachineMuzzleEffect"},
+    {SPEffects::RPGMuzzle, "SampleRPGMuzzleEffect"},
+    {SPEffects::TankShotMuzzle, "SampleTankShotMuzzle"},
+    {SPEffects::ACPMuzzle, "SampleACPMuzzleEffect"},
+    {SPEffects::GroundExplosionSmall, "SampleMissileExplosionGround"},
+    {SPEffects::VehicleExplosionSmall, "SampleMissileExplosionVehicle"},
+    {SPEffects::BigExplosion, "SampleBigExplosion"},
+    {SPEffects::FighterExplosion, "SampleFighterExplosion"},
+    {SPEffects::HealthBomb, "SampleHealthExplosion"},
+    {SPEffects::EMPBomb, "SampleEMPExplosion"},
+    {SPEffects::AtomicBomb, "SampleAtomicExplosion"},
+    {SPEffects::DamageBoost, "SampleDamageBoost"},
+    {SPEffects::Toxin, "SampleToxin"},
+    {SPEffects::Napalm, "SampleNapalm"},
+    {SPEffects::DamageBoostStart, "SampleDamageBoostStart"},
+    {SPEffects::ToxinStart, "SampleToxinStart"},
+    {SPEffects::NapalmStart, "SampleNapalmStart"},
+    {SPEffects::HealthStart, "SampleHealthStart"},
+    {SPEffects::Blood, "SampleBloodEffect"},
+    {SPEffects::GroundBlast, "SampleGroundBlast"},
+    {SPEffects::Ricochet, "SampleRicochet"},
+};
+
+} // namespace
+
 void SpecialEffectManager::Bind(Binder& layout)
 {
-    for (SceneObject* sample : Object().Children()) {
-        const std::optional<SPEffects> kind = ParseEnum<SPEffects>(sample->Name());
-        if (!kind)
-            layout.Fail("there is no effect called " + sample->Name());
-        sample->SetActive(false);
-        _samples[*kind] = sample;
+    for (const auto& [kind, name] : kSampleNames) {
+        layout.Link(name, _samples[kind]);
+        _samples[kind]->SetActive(false);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Component.h"
 #include "stage/effects/SPEffects.h"
 
-/// Turns a kind of effect into a clone of its sample, which is the child named after the kind. A clone ends itself.
+/// Turns a kind of effect into a clone of its sample. A clone ends itself.
 class SpecialEffectManager final : public Component {
 public:
     static inline Ref<SpecialEffectManager> Me;

@@ -18,7 +18,7 @@ protected:
         Time::SetFixedStep(1.0f / CommonDB::FramePerSec);
         Build("{at: [0, 430, -628], rotate: [35, 0, 0], Camera: {}}");
         Build("{Canvas: {}, children: [{include: battle/unit-labels, UnitLabels: {miniMap: Map}}, {name: Map}]}");
-        Build("{SpecialEffectManager: {}, children: [{name: BigExplosion}]}");
+        Build("{include: effects/samples}");
         _effects = SpecialEffectManager::Shown.connect(
             [this](SPEffects kind, Vec3) { bigExplosions += kind == SPEffects::BigExplosion; });
         Scene::Create("Clock").Add<Stepper>();

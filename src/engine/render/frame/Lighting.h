@@ -22,7 +22,7 @@ struct Air {
     bool fog = false;
     float fogStart = 900;
     float fogEnd = 4200;
-    Vec2 hazeRange{900, 4200}; ///< The fog of backdrops, which stays when `fog` is off.
+    Vec2 hazeRange{900, 4200}; ///< The fog of backdrops, whether `fog` is on or off.
 };
 
 /// What is behind everything: a flat colour, with a gradient down to it across the top of the view.

@@ -114,7 +114,7 @@ void MeshPainter::UseLitShader(const ViewPlan& plan, const Mat4& viewProjection,
     shader.Set("uShadowTexel", 1.0f / Vec2(kShadowMapSize));
     shader.Set("uWorldToShadow", clipToTexture * plan.ShadowProjection());
     shader.Set("uFogColor", air.fogColor);
-    shader.Set("uFogRange", air.fog ? Vec2(air.fogStart, air.fogEnd) : air.hazeRange);
+    shader.Set("uFogRange", style.hazy ? air.hazeRange : Vec2(air.fogStart, air.fogEnd));
     SetPointLights(shader, plan.Lights());
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// A barrier on a lane, with a look for each view so that its face always shows.
+class MissionShield final : public Component {
+public:
+    void ShowFor(bool isHost);
+
+private:
+    void Bind(Binder& layout) override;
+
+    Ref<SceneObject> Left, Right;
+};
