@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "app/GameManager.h"
+#include "drive/Autoplay.h"
+#include "drive/CardPlayer.h"
 #include "drive/Monkey.h"
 #include "drive/Probes.h"
 #include "drive/Widgets.h"
@@ -54,11 +56,15 @@ void Commands::Run(ScriptLine line)
         {"tap", &Commands::Tap},
         {"tap-again", &Commands::TapAgain},
         {"drag", &Commands::Drag},
+        {"swipe", &Commands::Swipe},
         {"hold", &Commands::Hold},
         {"release", &Commands::Release},
         {"type", &Commands::Type},
         {"back", &Commands::Back},
         {"monkey", &Commands::PlayAtRandom},
+        {"hold-card", &Commands::HoldCard},
+        {"play-card", &Commands::PlayCard},
+        {"autoplay", &Commands::PlayBattle},
         {"skip-tutorial", &Commands::SkipTutorial},
         {"set", &Commands::Set},
         {"open", &Commands::Open},
@@ -135,13 +141,24 @@ void Commands::Drag(ScriptLine& line)
     Release(line);
 }
 
+void Commands::Swipe(ScriptLine& line)
+{
+    Pull(line);
+    Release(line);
+}
+
 void Commands::Hold(ScriptLine& line)
+{
+    Pull(line);
+    _driver.Step();
+}
+
+void Commands::Pull(ScriptLine& line)
 {
     const std::string widget = line.Word("WIDGET");
     const Vec2 to = ReadScreenPoint(line);
     _finger.Press(_finger.Reach(widget));
     _finger.MoveTo(to);
-    _driver.Step();
 }
 
 void Commands::Release(ScriptLine&)
@@ -165,6 +182,26 @@ void Commands::PlayAtRandom(ScriptLine& line)
     const int inputs = TruncateToInt(line.Number("N"));
     _driver.WaitForStart();
     Monkey(_driver).Play(inputs);
+}
+
+void Commands::HoldCard(ScriptLine& line)
+{
+    const std::string name = line.Word("TYPE");
+    const std::optional<UnitType> type = ParseEnum<UnitType>(name);
+    if (!type)
+        throw BadLine(Format("there is no type of card called '{0}'", name));
+    CardPlayer(_driver, _finger).HoldOne(*type, Vec3{line.Number("X"), 0, line.Number("Z")});
+}
+
+void Commands::PlayCard(ScriptLine& line)
+{
+    HoldCard(line);
+    Release(line);
+}
+
+void Commands::PlayBattle(ScriptLine&)
+{
+    Autoplay(_driver, _finger).Play();
 }
 
 void Commands::SkipTutorial(ScriptLine&)

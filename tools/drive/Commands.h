@@ -21,11 +21,16 @@ private:
     void Tap(ScriptLine& line);
     void TapAgain(ScriptLine& line);
     void Drag(ScriptLine& line);
+    void Swipe(ScriptLine& line);
     void Hold(ScriptLine& line);
     void Release(ScriptLine& line);
     void Type(ScriptLine& line);
     void Back(ScriptLine& line);
     void PlayAtRandom(ScriptLine& line);
+
+    void HoldCard(ScriptLine& line);
+    void PlayCard(ScriptLine& line);
+    void PlayBattle(ScriptLine& line);
 
     void SkipTutorial(ScriptLine& line);
     void Set(ScriptLine& line);
@@ -35,6 +40,8 @@ private:
     void ListWidgets(ScriptLine& line);
     void ListScreens(ScriptLine& line);
 
+    /// Presses on a widget and moves to a point.
+    void Pull(ScriptLine& line);
     std::function<std::string()> ReadProbe(ScriptLine& line);
 
     Driver& _driver;

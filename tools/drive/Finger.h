@@ -16,6 +16,7 @@ public:
     void Press(Vec2 point);
     /// Over a quarter of a second.
     void MoveTo(Vec2 point);
+    void JumpTo(Vec2 point) { Post(TouchEvent::Phase::Moved, point); }
     void Lift();
 
     void Tap(Vec2 point);

@@ -3,6 +3,7 @@
 #include "battle/Mission.h"
 #include "core/Game.h"
 #include "core/analytics/ZolmarAnalytics.h"
+#include "drive/CardPlayer.h"
 #include "drive/Driver.h"
 #include "drive/ScriptLine.h"
 #include "drive/Widgets.h"
@@ -65,6 +66,17 @@ std::string Result()
     return "Draw";
 }
 
+std::string PlacesOfUnits(UnitType type)
+{
+    std::string places;
+    for (const GameUnitController* unit : Mission::PlayerMovingUnits) {
+        const IntVec3 place = ToIntVec3(CardPlayer::AsSeen(ToWorld(unit->Position())));
+        if (unit->Type() == type && !unit->IsCastle)
+            places += Format("{0}{1},{2}", places.empty() ? "" : " ", place.x, place.z);
+    }
+    return places.empty() ? "None" : places;
+}
+
 Document::Value Typed(const std::string& text)
 {
     if (const std::optional<int> whole = ParseInt(text); whole && Format("{0}", *whole) == text)
@@ -83,6 +95,9 @@ Probes::Probe Probes::Find(const Driver& driver, std::string_view name)
         {"state", [] { return std::string(EnumName(Game::GameState)); }},
         {"id", GameClient::MainId},
         {"step", [] { return Format("{0}", Mission::TotFrames); }},
+        {"supply", [] { return Format("{0}", Mission::MissionScore); }},
+        {"drops", [] { return Format("{0}", Mission::DroppedCardsCount); }},
+        {"camera", [] { return Format("{0}", RoundToInt(CardPlayer::CameraX())); }},
         {"result", Result},
         {"reason", [] { return std::string(EnumName(Mission::EndReason)); }},
         {"clock", [] { return Format("{0}", Game::CurrentTimeRough()); }},
@@ -102,6 +117,8 @@ Probes::Probe Probes::Find(const Driver& driver, std::string_view name)
             const bool isSet = ZolmarAnalytics::HasTag(tag.tag, tag.argument);
             return isSet ? ZolmarAnalytics::GetTag(tag.tag, "", tag.argument) : "";
         };
+    if (const std::optional<UnitType> type = ParseEnum<UnitType>(key); type && name.starts_with("units."))
+        return [type] { return PlacesOfUnits(*type); };
     if (name.starts_with("pref."))
         return [key] { return Preferences::GetString(key); };
     if (name.starts_with("text."))
