@@ -19,7 +19,7 @@ void RecordingScreen::SetData(std::string_view serializedData)
 GuiFixture::GuiFixture(EnumLangs language)
 {
     if (language != EnumLangs::En) {
-        Preferences::SetInt("override_lang", static_cast<int>(language));
+        Preferences::SetString("override_lang", EnumName(language));
         Relaunch();
     }
     ZolmarAnalytics::SetTag(TAGS::gdpr_consent, 1);

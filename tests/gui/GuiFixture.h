@@ -24,7 +24,6 @@ public:
 /// The shared interface with plain screens, settled on the home section.
 class GuiFixture : public CoreFixture {
 protected:
-    /// `language` is what the device reports.
     explicit GuiFixture(EnumLangs language = EnumLangs::En);
 
     void Settle() { RunSeconds(1); }

@@ -19,7 +19,7 @@ void SendToShop(ShopPart part)
 {
     if (GUIManager::PopupNow() != POPUP::Shop)
         GUIManager::ShowPopup(POPUP::Shop, EnumName(part));
-    else if (ShopStrip* shop = GUIManager::Popup<ShopStrip>())
+    else if (ShopStrip* shop = GUIManager::CurrentPopup->Object().Get<ShopStrip>())
         shop->JumpTo(part);
 }
 
