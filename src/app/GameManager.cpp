@@ -18,6 +18,7 @@
 #include "gui/topbar/GUITopContainer.h"
 #include "link/PacketManager.h"
 #include "link/ServerManager.h"
+#include "stage/MissionManager.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -81,6 +82,10 @@ void GameManager::Init()
     for (MainGameObject* root : Scene::FindAll<MainGameObject>()) {
         MainGameObjects.emplace_back(root);
         root->Object().KeepAcrossScenes();
+        if (root->MyKind == MainGameObject::KIND::MissionManager) {
+            MM = root->Object().Get<MissionManager>();
+            MM->FirstTimeInit();
+        }
         if (root->MyKind != MainGameObject::KIND::ServerManager)
             SetActive(root, false);
     }
@@ -198,6 +203,7 @@ void GameManager::MainBaseLoadingIsDone()
 
     SetActive(guiManager->TopWidget, true);
     AudioManager::PutListenerOn(guiManager->Object());
+    SetActive(MM, false);
     AsyncUnloadMission.reset();
 
     if (FirstTimeMainBase) {
@@ -218,6 +224,7 @@ void GameManager::MissionLoadingIsDone()
     SetActive(guiManager->TopWidget, false);
     AsyncOpMission.reset();
     AudioManager::StopMusic();
+    MissionManager::StartMission();
 }
 
 void GameManager::CountPlayingTime()

@@ -10,6 +10,7 @@
 class AudioManager;
 class GUIManager;
 class MainGameObject;
+class MissionManager;
 struct SceneLoad;
 
 /// Brings the game up, and moves it between the base and the battles.
@@ -45,6 +46,7 @@ private:
 
     Ref<AudioManager> audioManager;
     Ref<GUIManager> guiManager;
+    Ref<MissionManager> MM;
     std::vector<Ref<MainGameObject>> MainGameObjects;
 
     /// Seconds that the splash screen stays once all data is in.

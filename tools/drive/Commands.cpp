@@ -7,6 +7,7 @@
 #include "drive/CardPlayer.h"
 #include "drive/Monkey.h"
 #include "drive/Probes.h"
+#include "drive/Staging.h"
 #include "drive/Widgets.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
@@ -68,6 +69,7 @@ void Commands::Run(ScriptLine line)
         {"skip-tutorial", &Commands::SkipTutorial},
         {"set", &Commands::Set},
         {"open", &Commands::Open},
+        {"stage", &Commands::Stage},
         {"shot", &Commands::Shot},
         {"widgets", &Commands::ListWidgets},
         {"screens", &Commands::ListScreens},
@@ -237,6 +239,11 @@ void Commands::Open(ScriptLine& line)
         throw BadLine(Format("'{0}' is neither a section nor a pop-up", name));
     }
     _driver.Step();
+}
+
+void Commands::Stage(ScriptLine& line)
+{
+    Staging(_driver).Run(line);
 }
 
 void Commands::Shot(ScriptLine& line)

@@ -39,6 +39,13 @@ float ScriptLine::Number(std::string_view what)
     return *number;
 }
 
+float ScriptLine::SignedNumber(std::string_view what)
+{
+    const bool isNegative = _rest.starts_with('-');
+    _rest.remove_prefix(isNegative ? 1 : 0);
+    return isNegative ? -Number(what) : Number(what);
+}
+
 std::string ScriptLine::Rest()
 {
     const std::string_view rest = std::exchange(_rest, "");

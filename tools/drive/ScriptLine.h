@@ -15,7 +15,8 @@ struct LineFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Hands out the words of one script line. Double quotes make one word of several; a "#" after a blank starts a comment.
+/// Hands out the words of one script line. Double quotes make one word of several; a "#" after a blank starts a
+/// comment.
 class ScriptLine {
 public:
     explicit ScriptLine(std::string_view text);
@@ -25,6 +26,7 @@ public:
     // Each throws BadLine, naming `what` was expected, when it is not there.
     std::string Word(std::string_view what);
     float Number(std::string_view what);
+    float SignedNumber(std::string_view what);
     /// All that is left, which may be nothing.
     std::string Rest();
     /// A number at the end of the line, if there is one and it is not all that is left.

@@ -5,7 +5,9 @@
 #include "core/device/InputManager.h"
 #include "gui/GUIManager.h"
 #include "link/PacketManager.h"
+#include "link/RealtimeManager.h"
 #include "link/ServerManager.h"
+#include "stage/MissionManager.h"
 
 namespace {
 
@@ -26,10 +28,17 @@ void ConnectLink(GameManager& game)
     game.Listen(PacketManager::AccountRestored, [&game] { game.MainClientLoadFinished(); });
 }
 
+void ConnectStage(GameManager& game)
+{
+    game.Listen(MissionManager::ActionBegan, PacketManager::MissionStart);
+    game.Listen(MissionManager::MatchMakingRequested, RealtimeManager::StartMatchMaking);
+}
+
 } // namespace
 
 void ConnectLayers(GameManager& game)
 {
     ConnectCore(game);
     ConnectLink(game);
+    ConnectStage(game);
 }
