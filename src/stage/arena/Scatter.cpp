@@ -14,7 +14,7 @@ constexpr int kTriesPerCopy = 12;
 
 /// How far each kind of spot is kept clear, along x and z.
 constexpr std::pair<FieldSpots::Kind, Vec3> kClearances[] = {
-    {FieldSpots::Kind::Castle, {105, 0, 112}}, {FieldSpots::Kind::Line, {5, 0, 100}},
+    {FieldSpots::Kind::Castle, {130, 0, 100}}, {FieldSpots::Kind::Line, {5, 0, 100}},
     {FieldSpots::Kind::Tower, {22, 0, 22}},    {FieldSpots::Kind::Trap, {18, 0, 18}},
     {FieldSpots::Kind::Shield, {22, 0, 26}},
 };
