@@ -103,6 +103,16 @@ void ScrollView::Bind(Binder& layout)
     GetWidget().SetClips(true);
 }
 
+void ScrollView::Awake()
+{
+    // Content that is pinned to an edge of the view learns its place only now.
+    if (Widget* content = _content->Get<Widget>()) {
+        GetWidget().UpdateAnchors();
+        content->UpdateAnchors();
+        _home = Position();
+    }
+}
+
 void ScrollView::LateUpdate()
 {
     const Range range = MeasureRange();

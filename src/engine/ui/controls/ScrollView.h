@@ -45,6 +45,7 @@ private:
     };
 
     void Bind(Binder& layout) override;
+    void Awake() override;
     void LateUpdate() override;
 
     /// Stops it under a finger. True when it was moving so fast that the finger meant nothing else.
