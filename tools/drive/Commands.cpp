@@ -192,7 +192,7 @@ void Commands::HoldCard(ScriptLine& line)
     const std::optional<UnitType> type = ParseEnum<UnitType>(name);
     if (!type)
         throw BadLine(Format("there is no type of card called '{0}'", name));
-    CardPlayer(_driver, _finger).HoldOne(*type, Vec3{line.Number("X"), 0, line.Number("Z")});
+    CardPlayer(_driver, _finger).HoldOne(*type, Vec3{line.SignedNumber("X"), 0, line.SignedNumber("Z")});
 }
 
 void Commands::PlayCard(ScriptLine& line)

@@ -18,7 +18,6 @@ REGISTER_COMPONENT(CommanderPlate);
 
 namespace {
 
-constexpr int kHundredths = 100;
 constexpr float kLostHealthRate = 1.5f;
 
 } // namespace
@@ -52,8 +51,7 @@ void CommanderPlate::Show(const GameClient& commander, int charged)
 void CommanderPlate::ShowHealth(const CastleController& castle)
 {
     prgHealth->SetValue(castle.HealthFraction());
-    // Rounded up: a castle that stands never reads 0.
-    const int health = (std::max(castle.Health, 0) + kHundredths - 1) / kHundredths;
+    const int health = std::max(castle.Health, 0);
     if (std::exchange(_healthShown, health) != health)
         lblHealth->SetText(Format("{0:N0}", health));
 }
