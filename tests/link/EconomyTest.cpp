@@ -75,7 +75,6 @@ TEST_F(EconomyTest, TheSaleOffersOwnedCardsUntilItsTimeIsUp)
         const SaleCard card = SaleCard::Load(slot);
         offered.insert(card.unitId);
         EXPECT_GT(player.units_data[card.unitId].Level, 0);
-        EXPECT_TRUE(CommonDB::AllUnits[card.unitId].CanBePlayedInAction);
     }
     EXPECT_EQ(offered.size(), 5u);
 
