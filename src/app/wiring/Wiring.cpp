@@ -4,6 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/device/InputManager.h"
 #include "gui/GUIManager.h"
+#include "gui/cards/CardMain.h"
 #include "link/PacketManager.h"
 #include "link/RealtimeManager.h"
 #include "link/ServerManager.h"
@@ -25,6 +26,7 @@ void ConnectCore(GameManager& game)
 void ConnectLink(GameManager& game)
 {
     game.Listen(ServerManager::DatabaseLoaded, GameManager::EnableMainGameObjects);
+    game.Listen(CardMain::UnlockRequested, PacketManager::UnitUnlock);
     game.Listen(PacketManager::AccountRestored, [&game] { game.MainClientLoadFinished(); });
 }
 
