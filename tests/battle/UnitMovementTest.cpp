@@ -1,7 +1,9 @@
 #include "battle/rules/units/VehicleController.h"
 
 #include "battle/RulesTest.h"
+#include "battle/rules/math/Angles.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using enum UnitType;
@@ -76,6 +78,17 @@ TEST_F(UnitMovement, AVehicleOffItsLaneSlowsAndSteersBack)
     EXPECT_LT(std::abs(vehicle.Position().z), 30);
 }
 
+TEST_F(UnitMovement, AVehicleHeadingStraightAwayFromItsLaneTurnsBack)
+{
+    auto& vehicle = Place(Mover(Vehicle, 60), Player, {-300, 0, 0});
+    vehicle.SetPosition({-300, 0, -50});
+    vehicle.Rotation10 = 902;
+    ASSERT_EQ(HeadingToForward100(vehicle.Rotation10).x, 0);
+    Run(300);
+    EXPECT_LT(std::abs(vehicle.Position().z), 40);
+    EXPECT_GT(vehicle.Position().x, -300);
+}
+
 TEST_F(UnitMovement, CannonsAndHelicoptersWaitForTheirAimButRiflesDoNot)
 {
     UnitData cannon = Card(Vehicle);
@@ -123,7 +136,7 @@ TEST_F(UnitMovement, EveryLaneCardOfTheGameFindsItsWayToTheEnemyCastle)
                     ASSERT_LT(std::abs(unit.Position().z), 100);
                     ASSERT_LT(std::abs(unit.Position().x), 560);
                 }
-                EXPECT_LT(std::abs(unit.Position().x - castle.Position().x), 330);
+                EXPECT_LT(std::abs(unit.Position().x - castle.Position().x), std::max(card.Range, 250));
                 if (card.WeaponType != WeaponType::None && card.BuildingDamageBonus > 0) {
                     EXPECT_LT(castle.Health, castle.MaxHealth);
                 }

@@ -151,7 +151,11 @@ int VehicleController::ChooseCourse(int newLane, bool holding)
     const int alongLane10 = std::abs(Forward100.x / 10);
     const int throttle10 = isOnLane ? std::min(alongLane10, 7) + 3 : 13 - alongLane10;
     DesSpeed10 = throttle10 * MaxSpeed10 / 10;
-    return std::clamp(isOnLane ? LTR1M1 * Forward100.z : offLane * Forward100.x, -100, 100);
+    if (isOnLane)
+        return std::clamp(LTR1M1 * Forward100.z, -100, 100);
+    // Heading straight away from the lane, both ways round are as good, and steering neither would leave the field.
+    const bool headsStraightAway = Forward100.x == 0 && offLane * Forward100.z > 0;
+    return std::clamp(offLane * (headsStraightAway ? LTR1M1 : Forward100.x), -100, 100);
 }
 
 void VehicleController::Drive(int steeringTarget)
