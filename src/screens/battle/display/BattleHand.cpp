@@ -30,14 +30,14 @@ void BattleHand::Bind(Binder& layout)
     layout.Field("nextScale", nextScale);
 }
 
-void BattleHand::Awake()
+void BattleHand::CreateCards()
 {
     for (int slot = 0; slot < ActionDeck::kHandSize; ++slot) {
         CardMain& card = CardMain::Create(Object(), Vec3(bottomPos + Vec2(bottomItemDist * slot, 0), 0), bottomScale);
         card.Object().SetName(Format("HandCard{0}", slot));
         Listen(card.HandTouched, [this] { _touch->TouchHand(); });
         Listen(card.DragStarted, [this](CardMain& pulled) { _touch->PickUp(pulled.CardSlot, pulled.MyDbUnit()); });
-        _bottomCards[slot] = &card;
+        _bottomCards.emplace_back(&card);
     }
     _nextCard = &CardMain::Create(Object(), Vec3(nextPos, 0), nextScale);
     _nextCard->Object().SetName("NextCard");
@@ -46,13 +46,14 @@ void BattleHand::Awake()
 void BattleHand::Deal()
 {
     Mission::DealDeck(myDeck, Game::PlayerAllDeckUnits, Mission::PlayerDeckCards);
-    _isDealt = true;
+    if (_bottomCards.empty())
+        CreateCards();
 }
 
 void BattleHand::Reveal()
 {
     StopAllCoroutines();
-    if (_isDealt)
+    if (!_bottomCards.empty())
         StartCoroutine(InitBottomCards());
 }
 

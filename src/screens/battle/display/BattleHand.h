@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "battle/rules/ActionDeck.h"
 #include "engine/base/Math.h"
@@ -23,9 +23,9 @@ public:
 
 private:
     void Bind(Binder& layout) override;
-    void Awake() override;
     void LateUpdate() override;
 
+    void CreateCards();
     Routine InitBottomCards();
     void ShowHandCard(int slot);
     void ShowQueueHead();
@@ -36,7 +36,7 @@ private:
     int bottomItemDist = 140;
 
     ActionDeck myDeck;
-    bool _isDealt = false;
-    std::array<Ref<CardMain>, ActionDeck::kHandSize> _bottomCards;
+    /// Empty until the first deal.
+    std::vector<Ref<CardMain>> _bottomCards;
     Ref<CardMain> _nextCard;
 };
