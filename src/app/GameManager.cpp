@@ -14,11 +14,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "gui/GUIManager.h"
+#include "gui/messages/WidgetSplashScreen.h"
 #include "gui/topbar/GUIFiller.h"
 #include "gui/topbar/GUITopContainer.h"
 #include "link/PacketManager.h"
 #include "link/ServerManager.h"
 #include "stage/MissionManager.h"
+#include "screens/battle/loading/WidgetLoadMission.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -26,6 +28,7 @@ namespace {
 
 /// Below this many trophies, AI opponents go easy on a player with few wins.
 constexpr int kStarterTrophies = 1000;
+constexpr int kVeteranXp = 201;
 
 float OnlineDifficulty()
 {
@@ -55,6 +58,25 @@ void ChooseSceneAndDifficulty(OperationKind kind, int missionNo)
         Mission::SceneNo = missionNo;
         Mission::Diff = OnlineDifficulty();
     }
+}
+
+/// One who is still taken through the tutorials.
+bool IsRecruit()
+{
+    return Game::IsDebugging() || Game::Client.xp < kVeteranXp;
+}
+
+void StartTutorialBattle()
+{
+    WidgetLoadMission::ShowLoadScene(WidgetLoadMission::SceneType::OneVSOne, OperationKind::Tutorial);
+    Game::IsOnSplashScreen = false;
+    ZolmarAnalytics::SetTag(TAGS::tut_steps, 1);
+}
+
+void ShowLoadProgress(float percent)
+{
+    if (auto* screen = GUIManager::Section<WidgetLoadMission>())
+        screen->SetPercent(percent);
 }
 
 } // namespace
@@ -144,9 +166,12 @@ void GameManager::MainClientLoadFinished()
     GUIFiller::UpdateClientAvatar();
 
     AllDataGatheredFromServer = true;
+    ++LoadingStepNo;
     ZolmarAnalytics::SetTag(TAGS::version, Version);
     ZolmarAnalytics::AddTag(TAGS::sessions, 1);
 
+    if (FirstTimeMainBase && IsRecruit() && ZolmarAnalytics::GetTag(TAGS::tut_steps, 0) == 0)
+        return StartTutorialBattle();
     LoadMainBase();
 }
 
@@ -179,6 +204,8 @@ void GameManager::Update()
 
 void GameManager::FollowSceneLoads()
 {
+    if (const auto& load = AsyncOpMission ? AsyncOpMission : AsyncUnloadMission)
+        ShowLoadProgress(100 * load->progress);
     if (AsyncUnloadMission && AsyncUnloadMission->isDone)
         MainBaseLoadingIsDone();
     if (AsyncOpMission && AsyncOpMission->isDone)
@@ -188,7 +215,7 @@ void GameManager::FollowSceneLoads()
 void GameManager::FollowSplashScreen()
 {
     if (!AllDataGatheredFromServer)
-        return;
+        return WidgetSplashScreen::Me->SetPercent(LoadingStepWeight * static_cast<float>(LoadingStepNo));
     WaitAtSplash -= Time::Delta();
     if (WaitAtSplash < 0 && AsyncUnloadMission && AsyncUnloadMission->isDone) {
         IsOnSplashScreen = false;

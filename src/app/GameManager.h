@@ -51,6 +51,8 @@ private:
 
     /// Seconds that the splash screen stays once all data is in.
     float WaitAtSplash = 2;
+    float LoadingStepWeight = 1;
+    int LoadingStepNo = 0;
     std::shared_ptr<const SceneLoad> AsyncOpMission, AsyncUnloadMission;
     /// The game time of the last arrival at the base.
     float _lastTotTime = 0;

@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 
 #include "app/GameManager.h"
+#include "app/wiring/LoadingWiring.h"
 #include "core/audio/AudioManager.h"
 #include "core/device/InputManager.h"
 #include "gui/GUIManager.h"
@@ -41,6 +42,7 @@ void ConnectStage(GameManager& game)
 void ConnectLayers(GameManager& game)
 {
     ConnectCore(game);
+    ConnectLoadingScreen(game);
     ConnectLink(game);
     ConnectStage(game);
 }

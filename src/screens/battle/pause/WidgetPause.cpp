@@ -1,0 +1,65 @@
+#include "screens/battle/pause/WidgetPause.h"
+
+#include "core/Game.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Time.h"
+#include "gui/GUIManager.h"
+#include "screens/battle/loading/WidgetLoadMission.h"
+#include "services/career/IncomingMessage.h"
+#include "stage/MissionManager.h"
+
+REGISTER_COMPONENT(WidgetPause);
+
+namespace {
+
+/// Time runs again while the loading screen fades in, and the old battle must not reach its results meanwhile.
+void AbandonBattle()
+{
+    Game::GameState = GameSTATE::MissionEnding;
+}
+
+} // namespace
+
+void WidgetPause::Bind(Binder& layout)
+{
+    SlidingScreen::Bind(layout);
+    layout.OnClick("btnResume", &WidgetPause::btnResume_Clicked);
+    layout.OnClick("btnRestart", &WidgetPause::btnRestart_Clicked);
+    layout.OnClick("btnExit", &WidgetPause::btnExit_Clicked);
+}
+
+void WidgetPause::OnEnable()
+{
+    if (!Game::IsOnSplashScreen)
+        Time::SetScale(0);
+}
+
+void WidgetPause::OnDisable()
+{
+    if (!Game::IsOnSplashScreen && !IncomingMessage::IsShown())
+        Time::SetScale(1);
+}
+
+void WidgetPause::Update()
+{
+    SlidingScreen::Update();
+    if (UpdateOnSecond)
+        UpdateGUIInfo();
+}
+
+void WidgetPause::btnResume_Clicked()
+{
+    GUIManager::GoBacK();
+}
+
+void WidgetPause::btnRestart_Clicked()
+{
+    AbandonBattle();
+    MissionManager::RestartMission();
+}
+
+void WidgetPause::btnExit_Clicked()
+{
+    AbandonBattle();
+    WidgetLoadMission::ShowLoadScene(WidgetLoadMission::SceneType::MainBase);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gui/navigation/SlidingScreen.h"
+
+/// Stops game time for as long as it is up, and offers to resume, restart or leave the battle.
+class WidgetPause final : public SlidingScreen {
+private:
+    void Bind(Binder& layout) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void btnResume_Clicked();
+    void btnRestart_Clicked();
+    void btnExit_Clicked();
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+enum class ASSISTANT { Girl };
+
+enum class VOICE { None = -1, Welcome, Welldone };
