@@ -38,6 +38,11 @@ void IncomingMessage::Close()
         Time::SetScale(1);
 }
 
+bool IncomingMessage::IsShown()
+{
+    return Me && Me->Object().ActiveSelf();
+}
+
 void IncomingMessage::Bind(Binder& layout)
 {
     layout.Link("lblMain", lblMain);

@@ -22,7 +22,7 @@ public:
     static void ShowMessage(ASSISTANT assistant, VOICE voice, std::string_view message);
     /// Takes the box away at once, if it is up.
     static void Close();
-    static bool IsShown() { return Me && Me->Object().ActiveSelf(); }
+    static bool IsShown();
 
     static inline Ref<IncomingMessage> Me;
 
