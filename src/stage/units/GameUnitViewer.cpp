@@ -90,7 +90,7 @@ void GameUnitViewer::Update()
 
 void GameUnitViewer::OnActivate()
 {
-    _carrier->SetLocalPosition(Vec3(0));
+    Descend();
     if (MyRank)
         SetActive(MyRank->IconTimerSlice, false);
     for (ParachuteControl* parachute : Parachutes)
@@ -215,7 +215,8 @@ void GameUnitViewer::Place()
 
 void GameUnitViewer::Descend()
 {
-    _carrier->SetLocalPosition(kUp * Lerp(_dropHeight, 0.0f, StartProgress()));
+    if (_dropHeight > 0)
+        _carrier->SetLocalPosition(kUp * Lerp(_dropHeight, 0.0f, StartProgress()));
 }
 
 void GameUnitViewer::Vanish()

@@ -11,7 +11,8 @@ REGISTER_COMPONENT(UnitSkin);
 
 namespace {
 
-constexpr Color kScorched{0.2f, 0.2f, 0.2f};
+/// Thin enough to let the faces of the model show through.
+constexpr Color kSoot{0.2f, 0.2f, 0.2f, 0.74f};
 
 } // namespace
 
@@ -34,11 +35,22 @@ void UnitSkin::SetTeam(Team team)
     _model->SetTeam(team == Team::Player ? "blue" : "red");
 }
 
+void UnitSkin::Repaint(const DataNode& swap)
+{
+    _model->SetSwap(swap);
+}
+
 void UnitSkin::SetWorking(bool working)
 {
     SetActive(_effects, working);
     if (_idleMotion)
         _idleMotion->SetEnabled(working);
+}
+
+void UnitSkin::StartWorking()
+{
+    SetWorking(true);
+    AudActive->Play();
 }
 
 void UnitSkin::SetEmition(float share)
@@ -58,7 +70,7 @@ void UnitSkin::ShowKillParticles()
 void UnitSkin::Scorch(const SceneObject& group)
 {
     for (MeshRenderer* renderer : group.GetAllInChildren<MeshRenderer>())
-        renderer->look.tint = kScorched;
+        renderer->look.flash = kSoot;
 }
 
 SceneObject* UnitSkin::Group(std::string_view name) const

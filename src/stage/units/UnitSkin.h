@@ -8,6 +8,7 @@
 
 class AnimationPlayer;
 class AudioSource;
+class DataNode;
 class Model;
 class MovingUnitParticle;
 
@@ -17,6 +18,8 @@ public:
     void SetTeam(Team team);
     /// Shows or hides the skin's effects, and starts or stops its idle motion.
     void SetWorking(bool working);
+    /// Switches them on with a sound.
+    void StartWorking();
     /// Dust and exhaust, as a share of their full rate.
     void SetEmition(float share);
     /// Swaps what a living unit gives off for the fire and smoke of a wreck.
@@ -32,6 +35,7 @@ public:
 protected:
     void Bind(Binder& layout) override;
 
+    void Repaint(const DataNode& swap);
     SceneObject* Group(std::string_view name) const;
     std::vector<Ref<SceneObject>> Groups(std::string_view name) const;
 

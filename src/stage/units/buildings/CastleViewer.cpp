@@ -75,7 +75,7 @@ void CastleViewer::UpdateLevelLabel()
 
 void CastleViewer::OnAim(const GameUnitController& target)
 {
-    _building->AimAt(ToWorld(target.MidPosition()));
+    _building->Weapon.AimAt(ToWorld(target.MidPosition()));
 }
 
 void CastleViewer::OnShoot(const GameUnitController& target)

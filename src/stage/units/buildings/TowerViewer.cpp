@@ -1,7 +1,6 @@
 #include "stage/units/buildings/TowerViewer.h"
 
 #include "battle/WorldPoint.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/scene/Binder.h"
 
 REGISTER_COMPONENT(TowerViewer);
@@ -21,27 +20,21 @@ void TowerViewer::Initialize(std::shared_ptr<GameUnitController> unit)
 
     if (Unit().InsideHangar) {
         Object().SetLocalScale(Object().LocalScale() * Vec3(-1, 1, 1));
-        StartWorking();
+        CurrentTower->StartWorking();
     } else {
         CurrentTower->SetWorking(false);
     }
 }
 
-void TowerViewer::StartWorking()
-{
-    CurrentTower->SetWorking(true);
-    CurrentTower->AudActive->Play();
-}
-
 void TowerViewer::OnActivate()
 {
     GameUnitViewer::OnActivate();
-    StartWorking();
+    CurrentTower->StartWorking();
 }
 
 void TowerViewer::OnAim(const GameUnitController& target)
 {
-    CurrentTower->AimAt(ToWorld(target.MidPosition()));
+    CurrentTower->Weapon.AimAt(ToWorld(target.MidPosition()));
 }
 
 void TowerViewer::OnShoot(const GameUnitController& target)

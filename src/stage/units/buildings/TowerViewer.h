@@ -18,8 +18,6 @@ private:
     void OnShoot(const GameUnitController& target) override;
     void OnKill() override;
 
-    void StartWorking();
-
     /// The muzzle effect of each weapon number.
     std::vector<SPEffects> weapons;
     SPEffects mainWeaponEffect = SPEffects::TankShotMuzzle;

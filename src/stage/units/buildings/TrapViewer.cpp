@@ -1,6 +1,5 @@
 #include "stage/units/buildings/TrapViewer.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/scene/Binder.h"
 
 REGISTER_COMPONENT(TrapViewer);
@@ -8,23 +7,17 @@ REGISTER_COMPONENT(TrapViewer);
 void TrapViewer::Initialize(std::shared_ptr<GameUnitController> unit)
 {
     GameUnitViewer::Initialize(std::move(unit));
-    _currentTrap = &Wear<UnitSkin>(SkinDescription());
+    _currentTrap = &Wear<SingleTrap>(SkinDescription());
     if (Unit().InsideHangar)
-        Arm();
+        _currentTrap->StartWorking();
     else
         _currentTrap->SetWorking(false);
-}
-
-void TrapViewer::Arm()
-{
-    _currentTrap->SetWorking(true);
-    _currentTrap->AudActive->Play();
 }
 
 void TrapViewer::OnActivate()
 {
     GameUnitViewer::OnActivate();
-    Arm();
+    _currentTrap->StartWorking();
 }
 
 void TrapViewer::OnKill()

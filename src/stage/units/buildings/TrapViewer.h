@@ -2,6 +2,9 @@
 
 #include "stage/units/GameUnitViewer.h"
 
+/// A trap has no parts beyond those of any skin.
+using SingleTrap = UnitSkin;
+
 /// Shows a trap, from its arming until it is spent.
 class TrapViewer final : public GameUnitViewer {
 public:
@@ -11,7 +14,5 @@ private:
     void OnActivate() override;
     void OnKill() override;
 
-    void Arm();
-
-    Ref<UnitSkin> _currentTrap;
+    Ref<SingleTrap> _currentTrap;
 };

@@ -37,7 +37,7 @@ void SingleSoldier::Bind(Binder& layout)
 void SingleSoldier::Initialize(GameUnitViewer& viewer, SPEffects shootEffect)
 {
     MyViewer = &viewer;
-    _shootEffect = shootEffect;
+    CurrentWeapon = {Muzzles.at(0), shootEffect};
     SetActive(Group("shield"), false);
     if (viewer.Unit().MyDbUnitData->Weapon == kRiotWeapon)
         RiotShield = Group("shield");
@@ -56,7 +56,8 @@ void SingleSoldier::Aim(Vec3 direction, Vec3 adjust)
 
 void SingleSoldier::ShootEffect()
 {
-    ShowMuzzleEffect(_shootEffect, *Muzzles.at(0), static_cast<float>(MyViewer->Unit().MyDbUnitData->Range));
+    const auto range = static_cast<float>(MyViewer->Unit().MyDbUnitData->Range);
+    ShowMuzzleEffect(CurrentWeapon.ShootEffect, *CurrentWeapon.MuzzlePos, range);
     WeaponKick = 0.2f;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "stage/effects/SPEffects.h"
 #include "stage/units/UnitSkin.h"
+#include "stage/units/soldiers/SoldierWeapon.h"
 
 class GameUnitViewer;
 class StateMachine;
@@ -32,7 +32,7 @@ private:
     Ref<StateMachine> MyAnimator;
     Ref<SceneObject> RiotShield;
     Vec3 SpineInitPos{0};
-    SPEffects _shootEffect = SPEffects::None;
+    SoldierWeapon CurrentWeapon;
     int JumpingTimer = 120; ///< steps since the last jump
     float WeaponKick = 0;
     /// How far a WeaponKick of 1 would throw the upper body back.

@@ -30,6 +30,7 @@ void SingleVehicle::Bind(Binder& layout)
     layout.Field("MainWeaponEffect", MainWeaponEffect);
     layout.Field("WeaponKick", WeaponKick);
     layout.Field("InitHeadRot", InitHeadRot);
+    layout.Field("AltTextures", AltTextures);
     layout.Field("curvHead", curvHead);
     layout.Field("curvArtillary", curvArtillary);
     layout.LinkIfPresent("Turret", Turret);
@@ -46,6 +47,12 @@ void SingleVehicle::Bind(Binder& layout)
     _treads = Group("treads");
     if (Head)
         InitHeadLocalPos = Head->LocalPosition();
+}
+
+void SingleVehicle::SetTexture(int texture)
+{
+    if (texture > 0 && texture <= std::ssize(AltTextures))
+        Repaint(AltTextures[texture - 1]);
 }
 
 void SingleVehicle::TurnHead(float yaw, float kick)

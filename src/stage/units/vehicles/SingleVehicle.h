@@ -9,6 +9,8 @@ class ParticleSystem;
 /// A vehicle's model, and how its parts move. Angles are degrees.
 class SingleVehicle final : public UnitSkin {
 public:
+    /// 0 is the plain paint; the others count from 1.
+    void SetTexture(int texture);
     /// Eases the head towards a yaw, and pushes it back by a share of its full recoil.
     void TurnHead(float yaw, float kick);
     void AimTurret(Vec3 point);
@@ -32,6 +34,8 @@ private:
     Ref<SceneObject> MainBody, Turret, ArtillaryPosMain, WheelsAndChains, _treads;
     std::vector<Ref<SceneObject>> RearWheels, _frontWheels;
     Ref<ParticleSystem> Fire1, Fire2;
+    /// Each is a map of palette names, as a model's `swap`.
+    std::vector<DataNode> AltTextures;
     Curve curvArtillary;
     float WeaponKick = 1;
     Vec3 InitHeadLocalPos{0};

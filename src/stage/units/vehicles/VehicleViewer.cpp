@@ -29,6 +29,7 @@ void VehicleViewer::Initialize(std::shared_ptr<GameUnitController> unit)
 {
     GameUnitViewer::Initialize(std::move(unit));
     CurrentVehicle = &Wear<SingleVehicle>(SkinDescription());
+    CurrentVehicle->SetTexture(Card().Texture);
 
     const float size = static_cast<float>(Unit().UnitSizeRadius) * 0.1f;
     tranEffecftsParrent->SetLocalScale({size, std::clamp(size, 2.0f, 3.0f), size});
@@ -78,30 +79,22 @@ void VehicleViewer::OnActivate()
 
 void VehicleViewer::OnShoot(const GameUnitController& target)
 {
-    SingleVehicle& vehicle = *CurrentVehicle;
     switch (Card().WeaponType) {
     case WeaponType::None:
         return;
     case WeaponType::Rifle:
-        FireBullets(vehicle.Muzzles, vehicle.MainWeaponEffect, target);
-        return;
-    case WeaponType::Fire:
-        vehicle.SetFlames(true);
-        return;
+        return ShootTurret(target);
     case WeaponType::MiniCannon:
-        ShootMiniCannon(target);
-        break;
+        return ShootMiniCannon(target);
     case WeaponType::Cannon:
-        FireFromNext(vehicle.Muzzles, vehicle.MainWeaponEffect, target);
-        break;
+        return ShootCannon(target);
     case WeaponType::Rocket:
-        FireFromNext(vehicle.Muzzles, SPEffects::RPGMuzzle, target);
-        break;
+        return ShootRocket(target);
+    case WeaponType::Fire:
+        return ShootFire();
     case WeaponType::Artillery:
-        ShootArtillery(target);
-        break;
+        return ShootArtillery(target);
     }
-    _shootFrame = Mission::TotFrames;
 }
 
 void VehicleViewer::OnKill()
@@ -138,10 +131,36 @@ float VehicleViewer::WantedHeadYaw() const
     return glance + static_cast<float>((1 - Unit().LTR01) * 1800 - Unit().Rotation10) * 0.1f;
 }
 
+const SceneObject& VehicleViewer::FireWithRecoil(SPEffects effect, const GameUnitController& target)
+{
+    _shootFrame = Mission::TotFrames;
+    return FireFromNext(CurrentVehicle->Muzzles, effect, target);
+}
+
+void VehicleViewer::ShootTurret(const GameUnitController& target)
+{
+    FireBullets(CurrentVehicle->Muzzles, CurrentVehicle->MainWeaponEffect, target);
+}
+
 void VehicleViewer::ShootMiniCannon(const GameUnitController& target)
 {
-    const SceneObject& muzzle = FireFromNext(CurrentVehicle->Muzzles, CurrentVehicle->MainWeaponEffect, target);
+    const SceneObject& muzzle = FireWithRecoil(CurrentVehicle->MainWeaponEffect, target);
     ShowRicochet(muzzle.Position(), MuzzleRotation(muzzle), target);
+}
+
+void VehicleViewer::ShootCannon(const GameUnitController& target)
+{
+    FireWithRecoil(CurrentVehicle->MainWeaponEffect, target);
+}
+
+void VehicleViewer::ShootRocket(const GameUnitController& target)
+{
+    FireWithRecoil(SPEffects::RPGMuzzle, target);
+}
+
+void VehicleViewer::ShootFire()
+{
+    CurrentVehicle->SetFlames(true);
 }
 
 void VehicleViewer::ShootArtillery(const GameUnitController& target)
@@ -149,5 +168,5 @@ void VehicleViewer::ShootArtillery(const GameUnitController& target)
     const float distance = glm::distance(Object().Position(), ToWorld(target.MidPosition()));
     const float rangeShare = distance / static_cast<float>(Card().Range);
     CurrentVehicle->ElevateArtillery(rangeShare * rangeShare);
-    FireFromNext(CurrentVehicle->Muzzles, CurrentVehicle->MainWeaponEffect, target);
+    ShootCannon(target);
 }

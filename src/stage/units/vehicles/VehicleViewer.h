@@ -25,7 +25,13 @@ private:
     const VehicleController& MyController() const;
     bool IsFrozen() const;
     float WantedHeadYaw() const;
+
+    const SceneObject& FireWithRecoil(SPEffects effect, const GameUnitController& target);
+    void ShootTurret(const GameUnitController& target);
     void ShootMiniCannon(const GameUnitController& target);
+    void ShootCannon(const GameUnitController& target);
+    void ShootRocket(const GameUnitController& target);
+    void ShootFire();
     void ShootArtillery(const GameUnitController& target);
 
     Curve curvShoot;
