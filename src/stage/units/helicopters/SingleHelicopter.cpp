@@ -1,5 +1,7 @@
 #include "stage/units/helicopters/SingleHelicopter.h"
 
+#include <algorithm>
+
 #include "engine/base/Random.h"
 #include "engine/render/physics/Collider.h"
 #include "engine/render/physics/TumblingBody.h"
@@ -21,6 +23,7 @@ void SingleHelicopter::Bind(Binder& layout)
     layout.Field("curvYNoise", curvYNoise);
     layout.Field("RollAdjust", RollAdjust);
     layout.Field("YNoiseAdjust", YNoiseAdjust);
+    layout.Field("maxPitch", _maxPitch);
     layout.Link("body", MainBody);
     Blades = Groups("main-rotor");
     _tailBlades = Groups("tail-rotor");
@@ -39,7 +42,7 @@ void SingleHelicopter::SpinBlades()
 void SingleHelicopter::Hover(float yaw, float pitch, float time)
 {
     _yaw += DeltaAngle(_yaw, yaw) * Clamp01(Time::Delta());
-    MainBody->SetLocalEulerAngles({curvRoll(time * RollAdjust.x) * RollAdjust.y, _yaw, -pitch});
+    MainBody->SetLocalEulerAngles({curvRoll(time * RollAdjust.x) * RollAdjust.y, _yaw, -std::min(pitch, _maxPitch)});
     MainBody->SetLocalPosition(_restPosition + kUp * curvYNoise(time * YNoiseAdjust.x) * YNoiseAdjust.y);
 }
 

@@ -22,6 +22,8 @@ private:
     Curve curvRoll, curvYNoise;
     /// Each is a time factor and an amplitude.
     Vec2 RollAdjust{1}, YNoiseAdjust{1};
+    /// The nose dips no further, however fast the card is.
+    float _maxPitch = 90;
     Vec3 _restPosition{0};
     float _yaw = 0;
 };
