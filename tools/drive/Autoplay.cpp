@@ -93,8 +93,7 @@ std::pair<Vec3, float> BestBlast(const UnitData& bomb)
 
 bool IsResultShown()
 {
-    return GUIManager::SectionNow() == SECTION::MissionEnding &&
-           (Widgets::TouchPoint("MissionEnding/btnOK") || Widgets::TouchPoint("MissionEnding/GoMainBase"));
+    return GUIManager::SectionNow() == SECTION::MissionEnding && Widgets::TouchPoint("MissionEnding/GoMainBase");
 }
 
 } // namespace

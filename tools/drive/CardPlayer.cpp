@@ -8,8 +8,6 @@
 #include "engine/base/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Widget.h"
-#include "engine/ui/controls/TouchArea.h"
 #include "gui/GUIManager.h"
 #include "screens/battle/display/BattleHand.h"
 #include "screens/battle/display/WidgetMissionAction.h"
@@ -116,14 +114,8 @@ void CardPlayer::HoldOne(UnitType type, Vec3 point)
 
 bool CardPlayer::TapMessage()
 {
-    const SceneObject* box = GUIManager::Me ? GUIManager::Me->MissionIncomingMessage.Get() : nullptr;
-    if (!box || !box->ActiveInHierarchy())
-        return false;
-    for (const TouchArea* area : box->GetAllInChildren<TouchArea>()) {
-        if (area->IsRunning()) {
-            _finger.Tap(Canvas::ToScreen(area->GetWidget().CanvasBox().Center()));
-            return true;
-        }
-    }
-    return false;
+    const std::optional<Vec2> box = Widgets::TouchPoint("MissionIncomingMessage/HideMessage");
+    if (box)
+        _finger.Tap(*box);
+    return box.has_value();
 }

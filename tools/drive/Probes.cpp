@@ -69,7 +69,8 @@ std::string Result()
 std::string PlacesOfUnits(UnitType type)
 {
     std::string places;
-    for (const GameUnitController* unit : Mission::PlayerMovingUnits) {
+    const UnitList& units = type == UnitType::Bomb ? Mission::Rules.BombsOf(Team::Player) : Mission::PlayerMovingUnits;
+    for (const GameUnitController* unit : units) {
         const IntVec3 place = ToIntVec3(CardPlayer::AsSeen(ToWorld(unit->Position())));
         if (unit->Type() == type && !unit->IsCastle)
             places += Format("{0}{1},{2}", places.empty() ? "" : " ", place.x, place.z);

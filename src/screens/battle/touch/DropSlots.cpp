@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/Mission.h"
+#include "engine/scene/SceneObject.h"
+#include "stage/MissionManager.h"
 
 namespace {
 
@@ -19,15 +20,15 @@ constexpr Reach ReachOf(UnitType type)
 
 std::vector<Vec3> DropSlots::Free(UnitType type)
 {
-    const FieldSide& side = Mission::IamHost ? Mission::Field().Left : Mission::Field().Right;
+    const MissionManager& field = *MissionManager::Me;
     std::vector<Vec3> free;
-    for (const IntVec3& slot : type == UnitType::Trap ? side.TrapPoses : side.TowerPoses) {
+    for (const SceneObject* slot : type == UnitType::Trap ? field.TrapPosesPlayer : field.TowerPosesPlayer) {
         const auto standsThere = [&](const GameUnitController* unit) {
             return unit->Type() == type &&
-                   glm::distance(ToWorld(unit->Position()), ToWorld(slot)) < ReachOf(type).occupied;
+                   glm::distance(ToWorld(unit->Position()), slot->Position()) < ReachOf(type).occupied;
         };
         if (std::ranges::none_of(Mission::PlayerMovingUnits, standsThere))
-            free.push_back(ToWorld(slot));
+            free.push_back(slot->Position());
     }
     return free;
 }
