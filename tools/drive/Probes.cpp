@@ -69,8 +69,7 @@ std::string Result()
 std::string PlacesOfUnits(UnitType type)
 {
     std::string places;
-    const UnitList& units = type == UnitType::Bomb ? Mission::Rules.BombsOf(Team::Player) : Mission::PlayerMovingUnits;
-    for (const GameUnitController* unit : units) {
+    for (const GameUnitController* unit : Mission::PlayerMovingUnits) {
         const IntVec3 place = ToIntVec3(CardPlayer::AsSeen(ToWorld(unit->Position())));
         if (unit->Type() == type && !unit->IsCastle)
             places += Format("{0}{1},{2}", places.empty() ? "" : " ", place.x, place.z);
