@@ -62,6 +62,7 @@ TEST(GUITextTest, LangFixShapesPersianAndArabicOnly)
         EXPECT_EQ(GUIText::LangFix(text, EnumLangs::Fa), ToUtf8(fixed)) << text;
         EXPECT_EQ(GUIText::LangFix(text, EnumLangs::Ar), ToUtf8(fixed)) << text;
         EXPECT_EQ(GUIText::LangFix(text, EnumLangs::En), text);
+        EXPECT_EQ(GUIText::LangFix(ToUtf8(fixed), EnumLangs::Fa), ToUtf8(fixed)) << text;
     }
 }
 

@@ -27,10 +27,8 @@ struct TextSection {
 };
 
 constexpr TextSection kSections[] = {
-    {"static", &GameLang::StTexts, "%{0}%"},
-    {"dynamic", &GameLang::DyTexts, "%{0}%"},
-    {"database", &GameLang::DBTexts, "{0}"},
-    {"mission", &GameLang::MissionScripts, "{0}"},
+    {"static", &GameLang::StTexts, "%{0}%"}, {"dynamic", &GameLang::DyTexts, "%{0}%"},
+    {"database", &GameLang::DBTexts, "{0}"}, {"mission", &GameLang::MissionScripts, "%{0}%"},
     {"sprites", &GameLang::SpNames, "{0}"},
 };
 

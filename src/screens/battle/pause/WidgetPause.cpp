@@ -3,7 +3,9 @@
 #include "core/Game.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
+#include "link/RealtimeManager.h"
 #include "screens/battle/loading/WidgetLoadMission.h"
 #include "services/career/IncomingMessage.h"
 #include "stage/MissionManager.h"
@@ -20,9 +22,17 @@ void AbandonBattle()
 
 } // namespace
 
+void WidgetPause::SetData(std::string_view serializedData)
+{
+    SlidingScreen::SetData(serializedData);
+    // The peer would never be ready for the second battle, and that time-out counts as a win.
+    btnRestart->SetInteractable(!Mission::IsOnlineOperation());
+}
+
 void WidgetPause::Bind(Binder& layout)
 {
     SlidingScreen::Bind(layout);
+    layout.Link("btnRestart", btnRestart);
     layout.OnClick("btnResume", &WidgetPause::btnResume_Clicked);
     layout.OnClick("btnRestart", &WidgetPause::btnRestart_Clicked);
     layout.OnClick("btnExit", &WidgetPause::btnExit_Clicked);
@@ -61,5 +71,8 @@ void WidgetPause::btnRestart_Clicked()
 void WidgetPause::btnExit_Clicked()
 {
     AbandonBattle();
+    // Nothing more of this match may reach the menus.
+    if (Mission::IsOnlineOperation())
+        RealtimeManager::Disconnect();
     WidgetLoadMission::ShowLoadScene(WidgetLoadMission::SceneType::MainBase);
 }
