@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/Mission.h"
+#include "core/Game.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr float kMiniMapReach = 325, kMiniMapY = 35;
 constexpr Color kPlayerIcon{0, 0, 1}, kOpponentIcon{1, 0, 0};
 constexpr float kVanishSeconds = 0.4f;
+constexpr float kLateSinkPerSecond = 50;
 
 } // namespace
 
@@ -93,8 +95,7 @@ void GameUnitViewer::OnActivate()
     Descend();
     if (MyRank)
         SetActive(MyRank->IconTimerSlice, false);
-    for (ParachuteControl* parachute : Parachutes)
-        parachute->SetEnabled(true);
+    ReleaseParachutes();
 }
 
 void GameUnitViewer::OnDamage(int damage)
@@ -128,10 +129,7 @@ void GameUnitViewer::OnKill()
 {
     GiveBackLabels();
     tranEffecftsParrent->SetActive(false);
-    for (ParachuteControl* parachute : Parachutes) {
-        if (parachute)
-            parachute->SetEnabled(true);
-    }
+    ReleaseParachutes();
     _killTime = Time::Now();
     Object().Destroy(RemovalDelay());
 }
@@ -215,8 +213,21 @@ void GameUnitViewer::Place()
 
 void GameUnitViewer::Descend()
 {
-    if (_dropHeight > 0)
-        _carrier->SetLocalPosition(kUp * Lerp(_dropHeight, 0.0f, StartProgress()));
+    if (_dropHeight == 0)
+        return;
+    float height = Lerp(_dropHeight, 0.0f, StartProgress());
+    // The steps stop with the battle, which would leave a late drop hanging in the air.
+    if (Game::GameState == GameSTATE::MissionEnding)
+        height = MoveTowards(_carrier->LocalPosition().y, 0, kLateSinkPerSecond * Time::Delta());
+    _carrier->SetLocalPosition(kUp * height);
+    if (height == 0)
+        ReleaseParachutes();
+}
+
+void GameUnitViewer::ReleaseParachutes()
+{
+    for (ParachuteControl* parachute : std::exchange(Parachutes, {}))
+        parachute->SetEnabled(true);
 }
 
 void GameUnitViewer::Vanish()

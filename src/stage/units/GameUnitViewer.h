@@ -78,6 +78,7 @@ private:
 
     void Place();
     void Descend();
+    void ReleaseParachutes();
     void Vanish();
     void TakeLabel();
     void UpdateLabel();

@@ -101,6 +101,18 @@ TEST_F(UnitViewerTest, AUnitGlidesBetweenStepsAndStandsStillInAStall)
         EXPECT_FLOAT_EQ(object.Position().x, static_cast<float>(tank.Position10().x) * 0.1f);
 }
 
+TEST_F(UnitViewerTest, AUnitStillInTheAirLandsWhenTheBattleEnds)
+{
+    const GameUnitController& tank = Drop(kBattleTank, Team::Player, {}, BattleParams::StartUnitDelay);
+    const SceneObject& skin = *ViewerOf(tank)->Object().Find("Skin");
+    RunFrames(10);
+    EXPECT_GT(skin.Position().y, 30);
+
+    Mission::FinishMission(Mission_ENDREASON::TimeUp);
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(skin.Position().y, 0);
+}
+
 TEST_F(UnitViewerTest, SoldiersFallOneByOneAndALoneOneOnlyAtDeath)
 {
     GameUnitController& squad = Drop(kRifleSquad);
