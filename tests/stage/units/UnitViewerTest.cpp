@@ -76,10 +76,9 @@ TEST_F(UnitViewerTest, TheDeadLeaveNoObjectAndNoLabelBehind)
         unit->ApplyDamage(100);
         unit->Kill();
     }
-    RunSeconds(6);
+    RunSeconds(15);
 
-    // The fixture's explosions are empty objects that never end.
-    EXPECT_EQ(Scene::ObjectCount() - bigExplosions, objects);
+    EXPECT_EQ(Scene::ObjectCount(), objects);
     for (int i = 0; i < UnitLabels::kPoolSize; ++i)
         ASSERT_TRUE(UnitLabels::Me->GetNewRank());
 }
