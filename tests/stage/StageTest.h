@@ -24,13 +24,13 @@ protected:
     }
 
     /// Sets up a battle against a person who is ready, and who drops only what the test drops for them.
-    static void Prepare(bool asHost = true, OperationKind kind = OperationKind::QuickBattle)
+    static void Prepare(bool asHost = true, OperationKind kind = OperationKind::QuickBattle, int arena = 0)
     {
         Mission::OppKind = kind;
         Mission::OpponentId = "peer";
         Mission::OpponentReady = true;
         Mission::IamHost = asHost;
-        Scene::Load("Level 0");
+        Scene::Load("Level " + std::to_string(arena));
         MissionManager::StartMission();
     }
 
@@ -48,10 +48,6 @@ protected:
         return *Mission::Rules.SpawnMovingUnit(cardUid, Mission::TotFrames + 1, team, lane, {x, 0, z}, true);
     }
 
-    static int FirstCardOf(UnitType type)
-    {
-        return std::ranges::find(CommonDB::AllUnits, type, &UnitData::UnitType)->UID;
-    }
     static float CameraX() { return MissionManager::MissionCam->Object().Position().x; }
 
     Ref<MissionManager> manager;
