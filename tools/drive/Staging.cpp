@@ -35,6 +35,8 @@ void Staging::Run(ScriptLine& line)
         Place(what == "player" ? Team::Player : Team::Opponent, line);
     else if (what == "look")
         LookAt(line.SignedNumber("X"));
+    else if (what == "clock")
+        Mission::TotFrames = Mission::MaxFrames - RoundToInt(line.Number("SECONDS") * CommonDB::FramePerSec);
     else if (what == "win" || what == "lose")
         BringDown(what == "win" ? *Mission::OppCastle : *Mission::PlayerCastle);
     else
