@@ -115,6 +115,18 @@ TEST_F(BattleDisplay, TheGuestBuildsOnTheRightSideWithATowersLongerReach)
     EXPECT_EQ(tower->Position(), slot);
 }
 
+TEST_F(BattleDisplay, ACardBroughtBackToTheHandIsNotPlayed)
+{
+    Start(kRifleSquad);
+    finger.Press(Part("HandCard0"));
+    finger.MoveBy({0, 250});
+    ASSERT_TRUE(MissionManager::HasMovingCard() && MissionManager::MovingCard->CanSpawn);
+    finger.MoveBy({0, -200});
+    finger.Lift();
+    EXPECT_FALSE(IsShown("MovingCard"));
+    EXPECT_EQ(Mission::MissionScore, CommonDB::BattleParams::MaxScore);
+}
+
 TEST_F(BattleDisplay, APauseTakesBackTheHeldCardAndKeepsTheHandAndTheStars)
 {
     Start();

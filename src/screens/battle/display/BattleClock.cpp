@@ -14,7 +14,7 @@ REGISTER_COMPONENT(BattleClock);
 
 namespace {
 
-constexpr int kStepsPerSecond = 40;
+constexpr int kStepsPerSecond = CommonDB::FramePerSec;
 
 } // namespace
 

@@ -55,7 +55,7 @@ void BattleTouch::Bind(Binder& layout)
 {
     layout.Sibling(FreeTouch);
     layout.Link("MovingCard", MovingCard);
-    layout.Link("tray", _tray);
+    layout.Link("handArea", _handArea);
     layout.Field("LayerLevel", LayerLevel);
     layout.Field("colSpawnOK", colSpawnOK);
     layout.Field("colSpawnBlock", colSpawnBlock);
@@ -124,7 +124,7 @@ void BattleTouch::FreeTouch_EndMove()
 
 std::optional<Vec3> BattleTouch::GroundUnder(Vec2 pointer) const
 {
-    if (_tray->CanvasBox().Contains(Canvas::FromScreen(pointer)))
+    if (_handArea->CanvasBox().Contains(Canvas::FromScreen(pointer)))
         return std::nullopt;
     const Ray ray = MissionManager::MissionCam->Cam->ScreenPointToRay(pointer);
     const std::optional<RayHit> hit = Collider::Raycast(ray, kRayLength, LayerLevel);

@@ -36,7 +36,7 @@ private:
     Ref<GUIFreeTouch> FreeTouch;
     Ref<GUIMovingCard> MovingCard;
     /// It hides the ground, so that a card brought back to it is not played.
-    Ref<Widget> _tray;
+    Ref<Widget> _handArea;
     LayerMask LayerLevel;
     std::shared_ptr<Material> matSpawnEffect;
     Color colSpawnOK, colSpawnBlock;

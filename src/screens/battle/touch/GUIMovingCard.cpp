@@ -33,6 +33,7 @@ void GUIMovingCard::Bind(Binder& layout)
     layout.Field("liftedScale", _liftedScale);
     layout.Field("fieldScale", _fieldScale);
     layout.Field("fieldOffset", _fieldOffset);
+    Listen(MissionManager::CardReleased, [this] { Object().SetActive(false); });
 }
 
 void GUIMovingCard::StartMoving(int slot, const UnitData& unit)
@@ -48,6 +49,7 @@ void GUIMovingCard::StartMoving(int slot, const UnitData& unit)
 
 void GUIMovingCard::LateUpdate()
 {
+    // The end of the battle takes the card away without a release.
     if (!MissionManager::HasMovingCard())
         return Object().SetActive(false);
 
