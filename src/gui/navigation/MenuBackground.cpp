@@ -18,6 +18,7 @@ void MenuBackground::Bind(Binder& layout)
     layout.Sibling(_panel);
     layout.Link("MapBack", MapBack);
     layout.Link("MagnifyParent", MagnifyParent);
+    layout.Link("Magnify", Magnify);
     layout.Field("MagnifyPosHome", MagnifyPosHome);
     layout.Field("MagnifyPosSearch", MagnifyPosSearch);
     layout.Field("mapSpeed", mapSpeed);
@@ -46,4 +47,6 @@ void MenuBackground::MoveMagnifier()
         return;
     const Vec3 target = isSearching ? MagnifyPosSearch : MagnifyPosHome;
     MagnifyParent->SetLocalPosition(Lerp(MagnifyParent->LocalPosition(), target, Time::Delta() * magnifySpeed));
+    if (section != SECTION::OnlineSearch)
+        Magnify->Rotate({0, 0, magnifySpeed * Time::Delta()});
 }

@@ -17,7 +17,7 @@ private:
 
     Ref<Widget> _panel;
     Ref<TextureWidget> MapBack;
-    Ref<SceneObject> MagnifyParent;
+    Ref<SceneObject> MagnifyParent, Magnify;
     Vec3 MagnifyPosHome{0}, MagnifyPosSearch{0};
     /// Picture widths a second.
     float mapSpeed = 0.01f;

@@ -1,0 +1,80 @@
+#include "screens/home/WidgetOperations.h"
+
+#include <utility>
+
+#include "core/Game.h"
+#include "core/database/CommonDB.h"
+#include "core/language/GameDic.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "gui/GUIManager.h"
+#include "gui/motion/GUIRotScaleOpacAdvanced.h"
+#include "stage/MissionManager.h"
+
+REGISTER_COMPONENT(WidgetOperations);
+
+bool WidgetOperations::DailyChallengeNotif(bool onlyLevel1)
+{
+    CommonDB::UpdateDailyChallenge();
+    return Game::Client.dc_end_time <= Game::CurrentTimeRough() && (!onlyLevel1 || Game::Client.dc_chest == 0);
+}
+
+void WidgetOperations::SetData(std::string_view serializedData)
+{
+    CenteredPopup::SetData(serializedData);
+    if (objNotifChallenge)
+        objNotifChallenge->SetActive(DailyChallengeNotif(false));
+    for (std::size_t i = 0; i < mainButtons.size(); ++i)
+        mainButtons[i]->Show(delay + interval * static_cast<float>(i));
+}
+
+void WidgetOperations::UpdateGUIInfo()
+{
+    CenteredPopup::UpdateGUIInfo();
+    if (!lblDailyRemainingTime)
+        return;
+    const int now = Game::CurrentTimeRough();
+    if (Game::Client.dc_end_time <= now)
+        return lblDailyRemainingTime->SetText("");
+    const std::string wait = GUIManager::TimeToString(Game::Client.dc_end_time - now, "");
+    lblDailyRemainingTime->SetText(Format(GameDic::tr(Dic::daily_challenege_wait), wait));
+}
+
+void WidgetOperations::Bind(Binder& layout)
+{
+    CenteredPopup::Bind(layout);
+    layout.LinkIfPresent("lblDailyRemainingTime", lblDailyRemainingTime);
+    layout.LinkIfPresent("objNotifChallenge", objNotifChallenge);
+    layout.Link("mainButtons", mainButtons);
+    layout.Field("delay", delay);
+    layout.Field("interval", interval);
+
+    Offer(layout, "btnQuickBattle", [] { MissionManager::ShowOnlineSearch(OperationKind::QuickBattle, ""); });
+    Offer(layout, "btnPlayVsFriend", [] { GUIManager::ShowPopup(POPUP::PlayVSFriend); });
+    Offer(layout, "btnWeeklyTournament", [] { GUIManager::GoToSection(SECTION::WeeklyTournament); });
+    Offer(layout, "btnDailyChallenge", [] { GUIManager::GoToSection(SECTION::DailyChallenge); });
+    Offer(layout, "btnMainCampaign", [] { GUIManager::GoToSection(SECTION::Campaign); });
+}
+
+void WidgetOperations::Update()
+{
+    CenteredPopup::Update();
+    if (UpdateOnSecond)
+        UpdateGUIInfo();
+}
+
+void WidgetOperations::Offer(Binder& layout, std::string_view buttonName, Action startMode)
+{
+    Ref<Button> button;
+    layout.LinkIfPresent(buttonName, button);
+    if (!button)
+        return;
+    Listen(button->Clicked, [this, startMode = std::move(startMode)] {
+        if (IsLeaving())
+            return;
+        GUIManager::GoBacK();
+        startMode();
+    });
+}
