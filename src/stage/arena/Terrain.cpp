@@ -46,13 +46,13 @@ void Terrain::Bind(Binder& layout)
 void Terrain::Awake()
 {
     _pieces.resize(static_cast<std::size_t>(2 * _halfWidth / kPieceWidth) + 1);
-    AddGround();
-    float height = 0;
-    for (const Strip& strip : _strips) {
-        height += kLayerHeight;
+    // From the top down, so that what a layer covers is never shaded.
+    for (std::size_t layer = _strips.size(); layer > 0; --layer) {
+        const Strip& strip = _strips[layer - 1];
         for (const float depth : strip.depths)
-            AddStrip(strip, depth, height);
+            AddStrip(strip, depth, static_cast<float>(layer) * kLayerHeight);
     }
+    AddGround();
     for (MeshBuilder& piece : std::exchange(_pieces, {})) {
         if (!piece.IsEmpty())
             Scene::Create("Piece", &Object()).Add<MeshRenderer>(piece.Build(), MeshLook{.castsShadows = false});
