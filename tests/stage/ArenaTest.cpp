@@ -50,6 +50,15 @@ TEST_P(ArenaTest, NoArenaShowsAnEdgeAtEitherEndOfThePan)
     EXPECT_GT(arena, 0);
 }
 
+TEST_P(ArenaTest, TheSkyGoesToTheBattleCameraAndNotToOneOverTheInterface)
+{
+    Prepare(GetParam());
+    const Camera& overlay = *Build("Camera: {overlay: true, layers: overlay}").Get<Camera>();
+    RunFrames(2);
+    EXPECT_EQ(overlay.sky.background.a, 0);
+    EXPECT_EQ(MissionManager::MissionCam->Cam->sky.background.a, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(HostAndGuest, ArenaTest, testing::Bool());
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
+#include "stage/world/FieldCamera.h"
 
 REGISTER_COMPONENT(Backdrop);
 
@@ -22,7 +23,7 @@ void Backdrop::Bind(Binder& layout)
 
 void Backdrop::LateUpdate()
 {
-    Camera* camera = Camera::Newest();
+    Camera* camera = FieldCamera();
     if (!camera)
         return;
     // It does not follow along x, so that near hills slide past far ones as the camera pans.

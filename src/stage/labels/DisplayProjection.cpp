@@ -2,21 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-
-namespace {
-
-const Camera* FieldCamera()
-{
-    const Camera* topmost = nullptr;
-    for (const Camera* camera : Camera::Running()) {
-        const bool showsField = camera->layers.Overlaps({}) && !camera->overlay && !camera->textureSize;
-        if (showsField && (!topmost || camera->order >= topmost->order))
-            topmost = camera;
-    }
-    return topmost;
-}
-
-} // namespace
+#include "stage/world/FieldCamera.h"
 
 Vec3 ProjectOnDisplay(Vec3 worldPoint)
 {
