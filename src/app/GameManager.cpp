@@ -19,8 +19,9 @@
 #include "gui/topbar/GUITopContainer.h"
 #include "link/PacketManager.h"
 #include "link/ServerManager.h"
-#include "stage/MissionManager.h"
 #include "screens/battle/loading/WidgetLoadMission.h"
+#include "services/ads/VideoADManager.h"
+#include "stage/MissionManager.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -85,6 +86,7 @@ void GameManager::Bind(Binder& layout)
 {
     layout.Link("audioManager", audioManager);
     layout.Link("guiManager", guiManager);
+    layout.Link("videoADManager", videoADManager);
     layout.Field("WaitAtSplash", WaitAtSplash);
     Listen(ServerManager::Waking, [this] { Init(); });
 }
@@ -97,6 +99,7 @@ void GameManager::Init()
 
     GameDic::Init();
     GUIManager::Init(*guiManager);
+    VideoADManager::Init(*videoADManager);
     ZolmarAnalytics::Init();
     audioManager->Init();
     AudioManager::PutListenerOn(ServerManager::Me->Object());

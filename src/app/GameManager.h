@@ -11,6 +11,7 @@ class AudioManager;
 class GUIManager;
 class MainGameObject;
 class MissionManager;
+class VideoADManager;
 struct SceneLoad;
 
 /// Brings the game up, and moves it between the base and the battles.
@@ -46,6 +47,7 @@ private:
 
     Ref<AudioManager> audioManager;
     Ref<GUIManager> guiManager;
+    Ref<VideoADManager> videoADManager;
     Ref<MissionManager> MM;
     std::vector<Ref<MainGameObject>> MainGameObjects;
 

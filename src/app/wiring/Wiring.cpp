@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 
 #include "app/GameManager.h"
+#include "app/wiring/AdWiring.h"
 #include "app/wiring/LoadingWiring.h"
 #include "core/audio/AudioManager.h"
 #include "core/device/InputManager.h"
@@ -45,4 +46,5 @@ void ConnectLayers(GameManager& game)
     ConnectLoadingScreen(game);
     ConnectLink(game);
     ConnectStage(game);
+    ConnectAds(game);
 }
