@@ -22,6 +22,7 @@
 #include "screens/battle/loading/WidgetLoadMission.h"
 #include "services/ads/VideoADManager.h"
 #include "stage/MissionManager.h"
+#include "screens/system/tutorial/TutorialManager.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -87,6 +88,7 @@ void GameManager::Bind(Binder& layout)
     layout.Link("audioManager", audioManager);
     layout.Link("guiManager", guiManager);
     layout.Link("videoADManager", videoADManager);
+    layout.Link("tutorialManager", tutorialManager);
     layout.Field("WaitAtSplash", WaitAtSplash);
     Listen(ServerManager::Waking, [this] { Init(); });
 }
@@ -102,6 +104,7 @@ void GameManager::Init()
     VideoADManager::Init(*videoADManager);
     ZolmarAnalytics::Init();
     audioManager->Init();
+    tutorialManager->Init();
     AudioManager::PutListenerOn(ServerManager::Me->Object());
 
     for (MainGameObject* root : Scene::FindAll<MainGameObject>()) {

@@ -12,6 +12,7 @@ class GUIManager;
 class MainGameObject;
 class MissionManager;
 class VideoADManager;
+class TutorialManager;
 struct SceneLoad;
 
 /// Brings the game up, and moves it between the base and the battles.
@@ -48,6 +49,7 @@ private:
     Ref<AudioManager> audioManager;
     Ref<GUIManager> guiManager;
     Ref<VideoADManager> videoADManager;
+    Ref<TutorialManager> tutorialManager;
     Ref<MissionManager> MM;
     std::vector<Ref<MainGameObject>> MainGameObjects;
 

@@ -12,6 +12,9 @@
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "gui/GUIManager.h"
+#include "core/EventManager.h"
+#include "engine/storage/UserFiles.h"
+#include "core/device/PictureCache.h"
 
 namespace {
 
@@ -70,6 +73,7 @@ void Commands::Run(ScriptLine line)
         {"set", &Commands::Set},
         {"open", &Commands::Open},
         {"stage", &Commands::Stage},
+        {"announce", &Commands::Announce},
         {"shot", &Commands::Shot},
         {"widgets", &Commands::ListWidgets},
         {"screens", &Commands::ListScreens},
@@ -244,6 +248,21 @@ void Commands::Open(ScriptLine& line)
 void Commands::Stage(ScriptLine& line)
 {
     Staging(_driver).Run(line);
+}
+
+void Commands::Announce(ScriptLine& line)
+{
+    _driver.WaitForStart();
+    const std::string picture = line.Word("NAME.jpg");
+    const std::optional<std::string> cacheName = PictureCacheName(picture);
+    if (!cacheName)
+        throw BadLine(Format("'{0}' will not do as NAME.jpg", picture));
+    _driver.SaveShot(UserFiles::Folder() / *cacheName);
+
+    std::vector<std::string> rows;
+    while (!line.AtEnd())
+        rows.push_back(line.Word("ROW"));
+    EventManager::Me->ResetFromDB(rows);
 }
 
 void Commands::Shot(ScriptLine& line)

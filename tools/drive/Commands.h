@@ -35,6 +35,7 @@ private:
     void SkipTutorial(ScriptLine& line);
     void Set(ScriptLine& line);
     void Open(ScriptLine& line);
+    void Announce(ScriptLine& line);
     void Stage(ScriptLine& line);
 
     void Shot(ScriptLine& line);

@@ -11,12 +11,17 @@
 #include "link/RealtimeManager.h"
 #include "link/ServerManager.h"
 #include "stage/MissionManager.h"
+#include "engine/scene/SceneObject.h"
+#include "screens/system/tutorial/TutorialManager.h"
 
 namespace {
 
 void ConnectCore(GameManager& game)
 {
-    game.Listen(InputManager::BackPressed, GUIManager::GoBacK);
+    game.Listen(InputManager::BackPressed, [] {
+ if (!TutorialManager::HoldsScreen())
+ GUIManager::GoBacK();
+});
     AudioManager::SectionIsSilent = []() -> std::optional<bool> {
         const SECTION section = GUIManager::SectionNow();
         if (section == SECTION::None)
@@ -25,11 +30,22 @@ void ConnectCore(GameManager& game)
     };
 }
 
+void RefreshOpenScreens()
+{
+    for (MenuWidget* screen : GUIManager::Me->Object().GetAllInChildren<MenuWidget>()) {
+        if (!screen->IsLeaving())
+            screen->UpdateGUIInfo();
+    }
+}
+
 void ConnectLink(GameManager& game)
 {
     game.Listen(ServerManager::DatabaseLoaded, GameManager::EnableMainGameObjects);
     game.Listen(CardMain::UnlockRequested, PacketManager::UnitUnlock);
-    game.Listen(PacketManager::AccountRestored, [&game] { game.MainClientLoadFinished(); });
+    game.Listen(PacketManager::AccountRestored, [&game] {
+ game.MainClientLoadFinished();
+ RefreshOpenScreens();
+});
 }
 
 void ConnectStage(GameManager& game)

@@ -13,6 +13,7 @@ namespace {
 constexpr Color kEmptyScreen = Color::Hex(0x111A33);
 
 std::unique_ptr<ViewPainter> painter;
+bool antiAliasing = true;
 /// One plan serves each camera in turn, so that its memory is reused.
 ViewPlan sharedPlan;
 
@@ -22,6 +23,7 @@ ViewPainter& Painter()
         Platform::Current().BeginDrawing();
         painter = std::make_unique<ViewPainter>();
     }
+    painter->SetAntiAliasing(antiAliasing);
     return *painter;
 }
 
@@ -45,6 +47,11 @@ FrameCost Renderer::PrepareFrame()
         cost.triangles += sharedPlan.TriangleCount();
     }
     return cost;
+}
+
+void Renderer::SetAntiAliasing(bool on)
+{
+    antiAliasing = on;
 }
 
 void Renderer::DrawWorld()

@@ -18,6 +18,9 @@ public:
     /// Culls, batches and sorts for every camera, as drawing would, but with no OpenGL.
     static FrameCost PrepareFrame();
 
+    /// Smooth edges on the screen. They are on at first, and dear without a graphics card.
+    static void SetAntiAliasing(bool on);
+
     /// Clears the screen and draws every camera that lies under the interface.
     static void DrawWorld();
     /// Draws the cameras that lie over the interface, and ends the frame.

@@ -35,7 +35,7 @@ void ViewPainter::PaintToScreen(const ViewPlan& plan, const Material* filter)
 
     const glm::ivec2 size = plan.View().pixels;
     const RenderTarget& target =
-        _screenTargets.Get({size.x, size.y}, [&] { return RenderTarget(size.x, size.y, kSamples); });
+        _screenTargets.Get({size.x, size.y, _screenSamples}, [&] { return RenderTarget(size.x, size.y, _screenSamples); });
     PaintOffscreen(plan, target, false);
     if (cover < 1)
         BlendPremultiplied();

@@ -13,6 +13,8 @@ public:
 
     /// Draws a view over the bound framebuffer, through a material's shader when one is given.
     void PaintToScreen(const ViewPlan& plan, const Material* filter);
+    /// Of what is painted to the screen.
+    void SetAntiAliasing(bool on) { _screenSamples = on ? kSamples : 0; }
     /// Draws a view into a target, top row first like every other texture.
     void PaintToTexture(const ViewPlan& plan, const RenderTarget& target);
 
@@ -29,5 +31,7 @@ private:
     UnlitPainter _unlit;
     Shader _skyShader{"sky"};
     GlObject _emptyVertexArray{GlObject::Kind::VertexArray};
-    ResourceCache<std::pair<int, int>, RenderTarget> _screenTargets;
+    int _screenSamples = kSamples;
+    /// By width, height and samples.
+    ResourceCache<std::array<int, 3>, RenderTarget> _screenTargets;
 };

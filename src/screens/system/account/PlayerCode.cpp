@@ -1,0 +1,14 @@
+#include "screens/system/account/PlayerCode.h"
+
+#include "core/language/GameDic.h"
+#include "core/profile/GameClient.h"
+#include "engine/platform/Platform.h"
+#include "gui/GUIManager.h"
+
+void CopyPlayerCode(std::string_view code)
+{
+    if (!GameClient::HasStoredId())
+        return GUIManager::ShowToast(GameDic::tr(Dic::no_connection));
+    Platform::Current().SetClipboard(code);
+    GUIManager::ShowToast(GameDic::tr(Dic::copied_to_clipboard));
+}

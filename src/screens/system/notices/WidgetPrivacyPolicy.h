@@ -1,0 +1,18 @@
+#pragma once
+
+#include "gui/navigation/CenteredPopup.h"
+
+/// Asks for the player's consent. With the data "shop" it goes on to the shop once answered.
+class WidgetPrivacyPolicy final : public CenteredPopup {
+public:
+    void SetData(std::string_view serializedData) override;
+    void Hide() override;
+
+private:
+    void Bind(Binder& layout) override;
+
+    void ShowDetails(bool shown);
+    void Answer(bool consents);
+
+    Ref<SceneObject> objFirstPage, objSecondPage;
+};

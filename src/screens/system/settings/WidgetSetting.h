@@ -1,0 +1,6 @@
+#pragma once
+
+#include "gui/navigation/CenteredPopup.h"
+
+/// The frame round the settings controls, which keep their own values.
+class WidgetSetting final : public CenteredPopup {};

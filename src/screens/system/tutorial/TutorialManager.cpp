@@ -1,0 +1,168 @@
+#include "screens/system/tutorial/TutorialManager.h"
+
+#include "core/analytics/ZolmarAnalytics.h"
+#include "core/language/GameDic.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Widget.h"
+#include "gui/GUIManager.h"
+#include "gui/motion/GUIPosRotScale.h"
+#include "gui/text/GUITypeWrite.h"
+
+REGISTER_COMPONENT(TutorialManager);
+
+namespace {
+
+/// The spotlight's scale before it has closed in.
+constexpr float kOpenScale = 5;
+constexpr float kInvisible = 0.05f;
+constexpr float kSecondsBeforeHand = 2;
+constexpr float kSecondsBetweenLooks = 0.5f;
+
+TutorialManager::Step ReadStep(const DataNode& node)
+{
+    const TutorialManager::Step usual;
+    return {
+        .stepNo = node.Require("stepNo").As<int>(),
+        .Pos = node.Require("Pos").Text(),
+        .Scale = node.Get("Scale", usual.Scale),
+        .Alpha = node.Get("Alpha", usual.Alpha),
+        .InvokeDelay = node.Get("InvokeDelay", usual.InvokeDelay),
+        .Message = node.Require("Message").Text(),
+        .AssistantPos = node.Get("AssistantPos", usual.AssistantPos),
+        .showSection = node.Get("showSection", usual.showSection),
+        .showPopup = node.Get("showPopup", usual.showPopup),
+        .Clicks = node.Get("Clicks", usual.Clicks),
+    };
+}
+
+} // namespace
+
+void TutorialManager::Init()
+{
+    Me = this;
+    FadeOut();
+    _scale = _desScale;
+    texMain->SetAlpha(0);
+    panelMain->SetAlpha(0);
+    iconHand->Init(0, true);
+    SetActive(panelMain, false);
+    // Not every screen refreshes itself, and a step may be waiting for a pop-up or a chest to close.
+    InvokeRepeating(1, kSecondsBetweenLooks, OnUpdateGUIInfo);
+}
+
+void TutorialManager::OnUpdateGUIInfo()
+{
+    if (Me && !Me->_invokingSth && !HoldsScreen())
+        Me->ScheduleStep();
+}
+
+bool TutorialManager::HoldsScreen()
+{
+    return Me && Me->panelMain->Object().ActiveInHierarchy();
+}
+
+void TutorialManager::Bind(Binder& layout)
+{
+    layout.Link("texMain", texMain);
+    layout.Link("panelMain", panelMain);
+    layout.Link("assistant", assistant);
+    layout.Link("handHolder", handHolder);
+    layout.Link("lblMessage", lblMessage);
+    layout.Link("iconHand", iconHand);
+    layout.Field("speed", speed);
+    for (const DataNode& step : layout.Setting("steps").Items())
+        steps.push_back(ReadStep(step));
+    layout.OnClick("btnMain", &TutorialManager::btnMain_clicked);
+    Listen(MenuWidget::GUIInfoUpdated, OnUpdateGUIInfo);
+}
+
+void TutorialManager::Update()
+{
+    if (!HoldsScreen())
+        return;
+    // An invitation or a lost link can take the screen away from under the spotlight.
+    if (_step && TargetOf(*_step) != _target)
+        FadeOut();
+    if (_step) {
+        const Widget* widget = _target->Get<Widget>();
+        const Vec3 centre(widget ? widget->CanvasBox().Center() : Vec2(_target->Position()), 0);
+        texMain->Object().SetPosition(centre);
+        handHolder->SetPosition(centre);
+    }
+
+    const float fraction = Time::RealDelta() * speed;
+    _scale = Lerp(_scale, _desScale, fraction);
+    texMain->Object().SetLocalScale(_scale);
+    texMain->SetAlpha(Lerp(texMain->Alpha(), _desTexAlpha, fraction));
+    panelMain->SetAlpha(Lerp(panelMain->Alpha(), _desAlpha, fraction));
+    if (!_step && texMain->Alpha() < kInvisible)
+        SetActive(panelMain, false);
+}
+
+void TutorialManager::ScheduleStep()
+{
+    const int progress = ZolmarAnalytics::GetTag(TAGS::tut_steps, 0);
+    const auto next = std::ranges::find(steps, progress, &Step::stepNo);
+    if (progress > maxTutSteps || next == steps.end() || !TargetOf(*next))
+        return;
+    _step = &*next;
+    _invokingSth = true;
+    Invoke(_step->InvokeDelay, [this] { ShowStep(); });
+}
+
+SceneObject* TutorialManager::TargetOf(const Step& step)
+{
+    const GUIManager& navigator = *GUIManager::Me;
+    if (navigator.OpeningChestEffect && navigator.OpeningChestEffect->ActiveInHierarchy())
+        return nullptr;
+    const bool isOnSection = step.showPopup != POPUP::None || GUIManager::SectionNow() == step.showSection;
+    if (!isOnSection || GUIManager::PopupNow() != step.showPopup)
+        return nullptr;
+    SceneObject* target = navigator.Object().Find(step.Pos);
+    return target && target->ActiveInHierarchy() ? target : nullptr;
+}
+
+void TutorialManager::ShowStep()
+{
+    _invokingSth = false;
+    _target = TargetOf(*_step);
+    if (!_target)
+        return FadeOut();
+
+    assistant->SetLocalPosition(_step->AssistantPos);
+    _desScale = _step->Scale;
+    _desTexAlpha = _step->Alpha;
+    _desAlpha = 1;
+    SetActive(panelMain, true);
+    SetActive(iconHand, true);
+    iconHand->Init(kSecondsBeforeHand, false);
+    lblMessage->FinishSooner();
+    lblMessage->SetText(GameDic::missionScript(_step->Message));
+}
+
+void TutorialManager::FadeOut()
+{
+    _step = nullptr;
+    _desScale = kOpenScale;
+    _desTexAlpha = _desAlpha = 0;
+    SetActive(iconHand, false);
+}
+
+void TutorialManager::btnMain_clicked()
+{
+    if (!_step)
+        return;
+    Clickable* control = _step->Clicks ? _target->GetInChildren<Clickable>() : nullptr;
+    FadeOut();
+    // In the same frame as the click, so that what the click spends and the step are saved together.
+    GotoNextStep();
+    if (control)
+        control->Clicked.emit();
+}
+
+void TutorialManager::GotoNextStep()
+{
+    if (ZolmarAnalytics::GetTag(TAGS::tut_steps, 0) >= 0)
+        ZolmarAnalytics::AddTag(TAGS::tut_steps, 1);
+}
