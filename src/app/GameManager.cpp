@@ -23,6 +23,7 @@
 #include "services/ads/VideoADManager.h"
 #include "stage/MissionManager.h"
 #include "screens/system/tutorial/TutorialManager.h"
+#include "stage/MissionManager.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -176,7 +177,9 @@ void GameManager::MainClientLoadFinished()
     ZolmarAnalytics::SetTag(TAGS::version, Version);
     ZolmarAnalytics::AddTag(TAGS::sessions, 1);
 
-    if (FirstTimeMainBase && IsRecruit() && ZolmarAnalytics::GetTag(TAGS::tut_steps, 0) == 0)
+    if (FirstTimeMainBase && !IsRecruit())
+        ZolmarAnalytics::SetTag(TAGS::tut_steps, TutorialManager::maxTutSteps + 1);
+    else if (FirstTimeMainBase && ZolmarAnalytics::GetTag(TAGS::tut_steps, 0) == 0)
         return StartTutorialBattle();
     LoadMainBase();
 }

@@ -13,11 +13,11 @@
 #include "gui/GUIManager.h"
 #include "gui/topbar/GUIFiller.h"
 #include "link/PacketManager.h"
+#include "screens/system/tutorial/TutorialManager.h"
 
 namespace {
 
 constexpr int kVeteranLevel = 10;
-constexpr int kAfterEveryTutorialStep = 100;
 
 struct Tag {
     TAGS tag;
@@ -155,6 +155,6 @@ void Probes::SkipTutorial()
     while (Game::Client.level() < kVeteranLevel)
         ++Game::Client.xp;
     Game::Client.SaveToPrefs();
-    ZolmarAnalytics::SetTag(TAGS::tut_steps, kAfterEveryTutorialStep);
+    ZolmarAnalytics::SetTag(TAGS::tut_steps, TutorialManager::maxTutSteps + 1);
     ZolmarAnalytics::SetTag(TAGS::gdpr_consent, 1);
 }
