@@ -28,6 +28,9 @@ public:
         while (Game::IsOnSplashScreen)
             Engine().Step();
         loaded.disconnect();
+        // The home screen hides the battle camera as it arrives, so let it arrive first.
+        for (int frame = 0; frame < kWarmUpFrames; ++frame)
+            Engine().Step();
 
         Game::Opponent = Game::Client;
         Mission::OppKind = OperationKind::QuickBattle;

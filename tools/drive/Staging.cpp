@@ -50,6 +50,8 @@ void Staging::StartBattle(ScriptLine& line)
     if (side != "host" && side != "guest")
         throw BadLine(Format("'{0}' is neither host nor guest", side));
     _driver.WaitForStart();
+    // The home screen hides the battle camera as it arrives, so let it arrive first.
+    _driver.Wait(1);
 
     Game::Opponent = Game::Client;
     Game::Opponent.name = "Ironside";
