@@ -36,6 +36,8 @@ void GUIOpenChestCard::Initialize(const ChestEntry& reward, SceneObject& parent,
     HideEffects();
     SetActive(effUnlock, false);
     SetActive(objUpgrade, false);
+    SetActive(objGold, reward.id == ChestEntry::kGold);
+    SetActive(objMoney, reward.id == ChestEntry::kMoney);
     SetActive(prgParts, IsUnit());
     if (IsUnit())
         ShowUnit();
@@ -82,6 +84,8 @@ void GUIOpenChestCard::Bind(Binder& layout)
     layout.Link("Face", _face);
     layout.Link("Back", _back);
     layout.Link("objUpgrade", objUpgrade);
+    layout.Link("objGold", objGold);
+    layout.Link("objMoney", objMoney);
     layout.Link("lblParts", lblParts);
     layout.Link("prgParts", prgParts);
     layout.Link("effUnlock", effUnlock);

@@ -35,7 +35,7 @@ private:
     void HideEffects();
 
     Ref<CardFace> _face;
-    Ref<SceneObject> _back, objUpgrade;
+    Ref<SceneObject> _back, objUpgrade, objGold, objMoney;
     Ref<Label> lblParts, _lblAddedPart;
     Ref<ProgressBar> prgParts;
     Ref<SceneObject> effUnlock, effRevealGold, effRevealMoney;

@@ -57,7 +57,6 @@ void VictoryChestTile::UpdateVictoryChest()
 
 Routine VictoryChestTile::FlyStars()
 {
-    SetActive(effVictoryPrg, false);
     std::array<Ref<MovingStar>, kStarCount> stars;
     for (Ref<MovingStar>& star : stars) {
         star = &CloneOf(*SampleMovingStar);
@@ -99,6 +98,11 @@ void VictoryChestTile::Awake()
     TimedChestTile::Awake();
     for (int i = 0; i < kMaxSteps; ++i)
         _prgSteps.push_back(&CloneOf(*samplePrgStepVicChest));
+}
+
+void VictoryChestTile::OnEnable()
+{
+    SetActive(effVictoryPrg, false);
 }
 
 void VictoryChestTile::ShowProgress(int wins, int winsNeeded)

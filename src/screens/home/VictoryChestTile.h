@@ -21,6 +21,7 @@ public:
 private:
     void Bind(Binder& layout) override;
     void Awake() override;
+    void OnEnable() override;
 
     void ShowProgress(int wins, int winsNeeded);
 

@@ -23,6 +23,8 @@
 #include "screens/home/DailyChestTile.h"
 #include "screens/home/VictoryChestTile.h"
 #include "screens/home/WidgetOperations.h"
+#include "services/ads/VideoADManager.h"
+#include "services/quests/QuestManager.h"
 #include "services/tournament/TournamentManager.h"
 #include "stage/MissionManager.h"
 #include "stage/world/MissionCamera.h"
@@ -54,8 +56,10 @@ void WidgetHome::SetData(std::string_view serializedData)
     _updateVictoryChest = _updateChestSlots = false;
     SlidingScreen::SetData(serializedData);
     SetActive(objNorouz, Consts::SpecialEvent == "Noruz");
+    SetActive(btnZolmarGames, CommonDB::OurGames.Count() > 0);
     lblTrophy->SetText(Format("{0:N0}", Game::Client.trophy));
 
+    VideoADManager::ReloadAllSystems();
     SetActive(MissionManager::MissionCam, false);
     Time::SetScale(1);
     SetActive(objNotifSinglePlayer,
@@ -95,6 +99,7 @@ void WidgetHome::UpdateGUIInfo()
     ShowSale();
     if (RealtimeManager::Connected)
         ShowLinkLight(true);
+    SetActive(objQuestNotif, QuestManager::AnyQuestIsFinished());
     ShowLocks();
 }
 
@@ -137,6 +142,7 @@ void WidgetHome::Bind(Binder& layout)
     layout.Link("objNotifSinglePlayer", objNotifSinglePlayer);
     layout.Link("objQuestNotif", objQuestNotif);
     layout.Link("objNorouz", objNorouz);
+    layout.Link("btnZolmarGames", btnZolmarGames);
     layout.Link("iconGreenLights", iconGreenLights);
     layout.Link("iconRedLights", iconRedLights);
     layout.Link("objBlockSinglePlayer", objBlockSinglePlayer);

@@ -43,7 +43,7 @@ private:
     Ref<Label> lblTrophy, lblArenaName;
     Ref<Sprite> iconAvatar, iconArena;
     Ref<Label> lblUpgradeCards, lblUpgradeHQ, lblSaleNotif, lblSaleTime;
-    Ref<SceneObject> objNotifSinglePlayer, objQuestNotif, objNorouz;
+    Ref<SceneObject> objNotifSinglePlayer, objQuestNotif, objNorouz, btnZolmarGames;
     Ref<SceneObject> iconGreenLights, iconRedLights;
     Ref<SceneObject> objBlockSinglePlayer, objBlockMultiPlayer, objBlockLeaderboard;
     Ref<SceneObject> objBlockAlliance, objBlockHQ, objBlockShop;
