@@ -12,9 +12,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/controls/ProgressBar.h"
 #include "gui/GUIManager.h"
 #include "gui/cards/CardFace.h"
+#include "gui/cards/PartsBar.h"
 
 REGISTER_COMPONENT(CardMain);
 
@@ -155,9 +155,6 @@ void CardMain::Bind(Binder& layout)
     layout.Link("iconSpinner", iconSpinner);
     layout.Link("iconFillFront", iconFillFront);
     layout.Link("prgParts", prgParts);
-    layout.Link("lblParts", lblParts);
-    layout.Link("prgParts/fill", _partsFill);
-    layout.Link("prgParts/Icon", _partsIcon);
     layout.Link("Card3DBig/Cost", _costBadgeBig);
     layout.Link("Card3DSmall/Cost", _costBadgeSmall);
     layout.Link("lblMissionScoreBig", lblMissionScoreBig);
@@ -207,7 +204,7 @@ void CardMain::ShowUnit(CardFace& face)
     face.ShowUnit(MyDbUnit(), MyClUnit().Level);
     if (_MyType != Type::CardStore && _MyType != Type::CardDeck && _MyType != Type::AwaitingForClick)
         face.HideRank();
-    ShowParts();
+    prgParts->Show(MyClUnit());
 
     const std::string cost = Format("{0}", RoundToInt(MyDbUnit().CardCost / 100.0f));
     lblMissionScoreBig->SetText(cost);
@@ -218,19 +215,6 @@ void CardMain::ShowUnit(CardFace& face)
         return;
     face.ShowAsLocked();
     lblUnlockGold->SetText(Format("{0:N0}", UnlockPrice()));
-}
-
-void CardMain::ShowParts()
-{
-    const ClientUnit& unit = MyClUnit();
-    const bool isAtTop = unit.Level >= Consts::MaxCardLevel;
-    const int needed = isAtTop ? 0 : CommonDB::LevelToParts(unit.Level + 1);
-    lblParts->SetText(isAtTop ? "-" : Format("{0}/{1}", unit.Parts, needed));
-    prgParts->SetValue(needed > 0 ? static_cast<float>(unit.Parts) / needed : 1);
-
-    const bool isReady = !isAtTop && unit.Parts >= needed;
-    _partsFill->SetSpriteName(isAtTop ? "fill-yellow" : (isReady ? "fill-green" : "fill-blue"));
-    _partsIcon->SetSpriteName(isReady ? "icon-upgrade" : "icon-parts");
 }
 
 void CardMain::ShowCost(bool affordable)
@@ -250,7 +234,7 @@ bool CardMain::IsUsable() const
 bool CardMain::IsUpgradable() const
 {
     const ClientUnit& unit = MyClUnit();
-    return unit.Level < Consts::MaxCardLevel && unit.Parts >= CommonDB::LevelToParts(unit.Level + 1) &&
+    return PartsBar::HasEnoughParts(unit) &&
            CommonDB::LevelToUpgradeCost(unit.Level + 1, MyDbUnit().Rarity) < Game::Client.money;
 }
 

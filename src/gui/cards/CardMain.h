@@ -9,7 +9,7 @@
 class Button;
 class CardFace;
 class Label;
-class ProgressBar;
+class PartsBar;
 class Sprite;
 class Widget;
 struct UnitData;
@@ -78,7 +78,6 @@ private:
 
     CardFace& UseLayout();
     void ShowUnit(CardFace& face);
-    void ShowParts();
     void ShowCost(bool affordable);
     bool IsUsable() const;
     bool IsUpgradable() const;
@@ -94,9 +93,9 @@ private:
 
     Ref<Widget> MyPanel;
     Ref<CardFace> _bigFace, _smallFace;
-    Ref<Label> lblParts, lblMissionScoreBig, lblMissionScoreSmall, lblUnlockGold;
-    Ref<ProgressBar> prgParts;
-    Ref<Sprite> iconFillFront, _costBadgeBig, _costBadgeSmall, _partsFill, _partsIcon;
+    Ref<Label> lblMissionScoreBig, lblMissionScoreSmall, lblUnlockGold;
+    Ref<PartsBar> prgParts;
+    Ref<Sprite> iconFillFront, _costBadgeBig, _costBadgeSmall;
     Ref<SceneObject> objLocked, fadingHollow, _selection, objUpgradeBig, objUpgradeSmall, objNorouzCoin;
     Curve curvShowScale, curvHideScale, curvShaking;
     /// x is the curves' speed, y a factor on their value.

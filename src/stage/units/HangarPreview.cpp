@@ -61,6 +61,7 @@ void HangarPreview::BuildHangar()
         const Vec2 sweep = SweepOf(unit->Object());
         const float size = std::max(sweep.x, sweep.y * 0.72f);
         _hangar->Find("pad")->SetLocalScale(size);
+        _hangar->Find("hall")->SetLocalScale(size);
         SceneObject& rig = *_hangar->Find("rig");
         rig.SetLocalScale(size);
         rig.SetLocalPosition(kUp * sweep.y * 0.36f);

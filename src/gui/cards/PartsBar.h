@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Label;
+class ProgressBar;
+class Sprite;
+struct ClientUnit;
+
+/// A card's parts against those that its next level takes. It turns green when they suffice.
+class PartsBar final : public Component {
+public:
+    void Show(const ClientUnit& unit);
+
+    /// False at the highest level.
+    static bool HasEnoughParts(const ClientUnit& unit);
+
+private:
+    void Bind(Binder& layout) override;
+
+    Ref<ProgressBar> prgParts;
+    Ref<Label> lblParts;
+    Ref<Sprite> _fill, _icon;
+};
