@@ -7,6 +7,7 @@ struct SaleCard {
     /// Throws when the slot's tag is missing or malformed.
     static SaleCard Load(int slot);
     void Save(int slot) const;
+    bool operator==(const SaleCard&) const = default;
 
     int unitId = 0;
     int count = 0;
