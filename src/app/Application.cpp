@@ -1,9 +1,11 @@
 #include "app/Application.h"
 
+#include "battle/Mission.h"
 #include "core/Game.h"
 #include "core/language/GameDic.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
+#include "link/PacketManager.h"
 
 Application::Application(Platform& platform, const GameOptions& options)
     : _runtime(platform, options.dataFolder.empty() ? platform.DataFolder() : options.dataFolder)
@@ -22,5 +24,7 @@ Application::~Application()
 {
     // Components still read the profile and the texts as they go.
     Scene::Reset();
+    PacketManager::Reset();
+    Mission::ResetState();
     Game::Reset();
 }
