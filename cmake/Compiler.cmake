@@ -12,8 +12,11 @@ set(CMAKE_CXX_FLAGS_DEBUG "-g1 -D_GLIBCXX_ASSERTIONS")
 
 # Fused multiply-adds round differently, and two devices in one battle must compute the same floats.
 add_compile_options(-ffp-contract=off)
-# g++ 12 reports -Wrestrict falsely inside std::string's operator+.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # g++ 12 sees overlaps and overflows that are not there in std::string's inlined code.
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow)
+endif()
 # SDL asks for this definition, and a precompiled header only serves files that agree with it.
 add_compile_definitions(_REENTRANT)
 include_directories(${PROJECT_SOURCE_DIR}/src)
