@@ -35,6 +35,8 @@ public:
     void SetMyType(Type type);
     const UnitData& MyDbUnit() const;
     const ClientUnit& MyClUnit() const;
+    /// False for a card that shows as locked.
+    bool IsUsable() const;
 
     void Clicked();
     void OnPress(bool pressed);
@@ -79,7 +81,6 @@ private:
     CardFace& UseLayout();
     void ShowUnit(CardFace& face);
     void ShowCost(bool affordable);
-    bool IsUsable() const;
     bool IsUpgradable() const;
     int UnlockPrice() const;
 
