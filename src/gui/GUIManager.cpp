@@ -1,6 +1,7 @@
 #include "gui/GUIManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/language/GameDic.h"
@@ -32,6 +33,15 @@ float HideDuration(const MenuWidget& screen)
 bool ShopNeedsConsent()
 {
     return GameDic::Store.Region == MarketRegion::World && ZolmarAnalytics::GetTag(TAGS::gdpr_consent, -1) == -1;
+}
+
+/// A section that was left while still coming in ignores a show until that is over, which would leave the screen empty.
+Routine KeepShowing(Ref<SectionStruct> record, std::string data)
+{
+    while (GUIManager::CurrentSection.Get() == record.Get() && record->SectionWidget->IsLeaving()) {
+        record->SectionWidget->Show(0, data);
+        co_await NextFrame{};
+    }
 }
 
 } // namespace
@@ -67,6 +77,8 @@ void GUIManager::GoToSection(SECTION section, std::string_view additionalData)
             continue;
         record->SectionWidget->Show(HideDuration(*CurrentSection->SectionWidget), additionalData);
         CurrentSection = record;
+        if (record->SectionWidget->IsLeaving())
+            Me->StartCoroutine(KeepShowing(record, std::string(additionalData)));
     }
     Me->TopWidget->ShowBackButton(CurrentSection->Section != SECTION::Home);
 }

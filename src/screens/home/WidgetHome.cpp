@@ -23,6 +23,7 @@
 #include "screens/home/DailyChestTile.h"
 #include "screens/home/VictoryChestTile.h"
 #include "screens/home/WidgetOperations.h"
+#include "screens/shop/WidgetShop.h"
 #include "services/ads/VideoADManager.h"
 #include "services/quests/QuestManager.h"
 #include "services/tournament/TournamentManager.h"
@@ -245,9 +246,10 @@ void WidgetHome::ShowUpgradeCounts()
 void WidgetHome::ShowSale()
 {
     try {
+        lblSaleTime->SetText(WidgetShop::SaleFinishTime());
         SetActive(lblSaleNotif, !SaleCard::Load(0).bought);
     } catch (const std::exception&) {
-        // No sale has been drawn yet, or its tag is damaged: the notice stays as it is.
+        // The sale's tag is missing or damaged: the notice stays as it is.
     }
 }
 
