@@ -5,9 +5,12 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
 #include "gui/motion/GUIPosRotScale.h"
 #include "gui/text/GUITypeWrite.h"
+#include "screens/cards/WidgetCards.h"
+#include "screens/cards/upgrade/WidgetCardUpgrade.h"
 
 REGISTER_COMPONENT(TutorialManager);
 
@@ -15,6 +18,8 @@ namespace {
 
 /// The spotlight's scale before it has closed in.
 constexpr float kOpenScale = 5;
+/// Any lower, and the hand points from above so as to stay on screen.
+constexpr float kLowestForHandBelow = -270;
 constexpr float kInvisible = 0.05f;
 constexpr float kSecondsBeforeHand = 2;
 constexpr float kSecondsBetweenLooks = 0.5f;
@@ -24,6 +29,7 @@ TutorialManager::Step ReadStep(const DataNode& node)
     const TutorialManager::Step usual;
     return {
         .stepNo = node.Require("stepNo").As<int>(),
+        .resumeAt = node.Get("resumeAt", node["stepNo"].As<int>()),
         .Pos = node.Require("Pos").Text(),
         .Scale = node.Get("Scale", usual.Scale),
         .Alpha = node.Get("Alpha", usual.Alpha),
@@ -32,8 +38,22 @@ TutorialManager::Step ReadStep(const DataNode& node)
         .AssistantPos = node.Get("AssistantPos", usual.AssistantPos),
         .showSection = node.Get("showSection", usual.showSection),
         .showPopup = node.Get("showPopup", usual.showPopup),
-        .Clicks = node.Get("Clicks", usual.Clicks),
+        .callback = node.Get("callback", usual.callback),
     };
+}
+
+void RunCallback(TutorialManager::Callback callback, const SceneObject& target)
+{
+    using enum TutorialManager::Callback;
+    if (callback == ShowTutorialCard) {
+        GUIManager::Section<WidgetCards>()->btnTutorialCard_clicked();
+    } else if (callback == UpgradeAndGoHome) {
+        GUIManager::Popup<WidgetCardUpgrade>()->btnUpgrade_Tut_Clicked();
+    } else if (callback == Click) {
+        const std::vector<Button*> buttons = target.GetAllInChildren<Button>();
+        if (const auto button = std::ranges::find_if(buttons, &Button::IsRunning); button != buttons.end())
+            (*button)->Clicked.emit();
+    }
 }
 
 } // namespace
@@ -47,6 +67,8 @@ void TutorialManager::Init()
     panelMain->SetAlpha(0);
     iconHand->Init(0, true);
     SetActive(panelMain, false);
+    if (const Step* next = NextStep())
+        ZolmarAnalytics::SetTag(TAGS::tut_steps, next->resumeAt);
     // Not every screen refreshes itself, and a step may be waiting for a pop-up or a chest to close.
     InvokeRepeating(1, kSecondsBetweenLooks, OnUpdateGUIInfo);
 }
@@ -89,6 +111,7 @@ void TutorialManager::Update()
         const Vec3 centre(widget ? widget->CanvasBox().Center() : Vec2(_target->Position()), 0);
         texMain->Object().SetPosition(centre);
         handHolder->SetPosition(centre);
+        handHolder->SetLocalScale({1, centre.y < kLowestForHandBelow ? -1 : 1, 1});
     }
 
     const float fraction = Time::RealDelta() * speed;
@@ -102,11 +125,10 @@ void TutorialManager::Update()
 
 void TutorialManager::ScheduleStep()
 {
-    const int progress = ZolmarAnalytics::GetTag(TAGS::tut_steps, 0);
-    const auto next = std::ranges::find(steps, progress, &Step::stepNo);
-    if (progress > maxTutSteps || next == steps.end() || !TargetOf(*next))
+    const Step* next = NextStep();
+    if (!next || !TargetOf(*next))
         return;
-    _step = &*next;
+    _step = next;
     _invokingSth = true;
     Invoke(_step->InvokeDelay, [this] { ShowStep(); });
 }
@@ -153,16 +175,21 @@ void TutorialManager::btnMain_clicked()
 {
     if (!_step)
         return;
-    Clickable* control = _step->Clicks ? _target->GetInChildren<Clickable>() : nullptr;
+    const Callback callback = _step->callback;
     FadeOut();
     // In the same frame as the click, so that what the click spends and the step are saved together.
     GotoNextStep();
-    if (control)
-        control->Clicked.emit();
+    RunCallback(callback, *_target);
 }
 
 void TutorialManager::GotoNextStep()
 {
     if (ZolmarAnalytics::GetTag(TAGS::tut_steps, 0) >= 0)
         ZolmarAnalytics::AddTag(TAGS::tut_steps, 1);
+}
+
+const TutorialManager::Step* TutorialManager::NextStep() const
+{
+    const auto next = std::ranges::find(steps, ZolmarAnalytics::GetTag(TAGS::tut_steps, 0), &Step::stepNo);
+    return next == steps.end() ? nullptr : &*next;
 }

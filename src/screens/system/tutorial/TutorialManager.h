@@ -16,9 +16,14 @@ class TutorialManager final : public Component {
 public:
     static constexpr int maxTutSteps = 9;
 
+    /// What a tap on the spotlight does besides ending the step.
+    enum class Callback { None, Click, ShowTutorialCard, UpgradeAndGoHome };
+
     struct Step {
         /// The value of the tag tut_steps at which it is shown.
         int stepNo = 0;
+        /// The step to go on from after a restart, which always begins on the home screen.
+        int resumeAt = 0;
         /// The object under the spotlight, as a path from the interface's root.
         std::string Pos;
         float Scale = 1, Alpha = 0.7f;
@@ -28,8 +33,7 @@ public:
         Vec3 AssistantPos{0};
         SECTION showSection = SECTION::None;
         POPUP showPopup = POPUP::None;
-        /// Whether a tap on the spotlight also clicks the object under it.
-        bool Clicks = true;
+        Callback callback = Callback::Click;
     };
 
     void Init();
@@ -51,6 +55,7 @@ private:
     void FadeOut();
     void btnMain_clicked();
     static void GotoNextStep();
+    const Step* NextStep() const;
 
     Ref<Widget> texMain, panelMain;
     Ref<SceneObject> assistant, handHolder;
