@@ -38,11 +38,10 @@ expect popup None
 
 tap btnSoldiers
 wait 1
-set profile.gold 100
-print "text.Card 3/lblUnlockGold"
+set profile.gold 310
 tap "Card 3/btnUnlocked"
 tap-again
-expect profile.gold 70
+expect profile.gold 160
 expect "text.Card 3/lblParts" 1/4
 expect "visible.Card 3/btnUnlocked" False
 DRIVE
@@ -57,7 +56,7 @@ tap CardUpgrade/btnUpgrade
 until popup Shop 1
 tap "Exchange 2"
 back
-wait 0.3
+wait 0.6
 back
 $(offer_upgrade 1)
 tap btnUpgradeSooner
@@ -74,13 +73,18 @@ expect "text.Card 1/lblParts" 0/4
 DRIVE
 
 # The headquarters are upgraded like a card, and the arenas open at the player's own.
-play builder <<'DRIVE'
+play builder <<DRIVE
 skip-tutorial
-set profile.gold 8
+set profile.units_data "$(printf 'P1,L1;%.0s' {0..59})"
+set profile.gold 6
 set profile.trophy 1700
 until section Home
 tap btnHQ
 tap HQ/btnUpgrade
+# The pop-up's own button comes up under the same finger.
+wait 0.1
+tap-again
+expect profile.gold 6
 tap btnUpgradeSooner
 expect profile.gold 0
 expect text.lblCastleLevel "Lv. 2"

@@ -1,7 +1,7 @@
 # Today's sale: 4 free rifle squads, 10 machine gunners at 3 gold each, and a slot that names no card.
 in_the_shop='skip-tutorial
 until section Home
-wait 1
+until profile.dailysale_end_time >0 2
 set tag.salecard_0 0;4;0
 set tag.salecard_1 2;10;0
 set tag.salecard_2 4000;1;0
@@ -80,7 +80,7 @@ play viewer --store CafeBazaar <<DRIVE
 $in_the_shop
 set profile.gold 0
 tap GotoVideo
-until "text.Video 0/lblPrice" Ready! 10
+until "visible.Video 0/objPriceBlink" True 10
 wait 1.1
 tap "Video 0"
 until profile.gold >0 15

@@ -23,6 +23,7 @@ void WidgetSure::Bind(Binder& layout)
 {
     CenteredPopup::Bind(layout);
     Me = this;
+    ShieldsWhileShowing = true;
     layout.Link("lblHeader", lblHeader);
     layout.Link("lblContent", lblContent);
     layout.Link("lblAmount", lblAmount);

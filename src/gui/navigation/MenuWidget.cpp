@@ -84,7 +84,7 @@ void MenuWidget::Update()
 void MenuWidget::Enqueue(SHOW request)
 {
     ShowQueue.push_back(std::move(request));
-    SetActive(_shield, IsLeaving());
+    SetActive(_shield, IsLeaving() || (ShieldsWhileShowing && !LastStateIsShow));
 }
 
 void MenuWidget::StepShow()
@@ -107,6 +107,7 @@ void MenuWidget::StepShow()
         IsShowing = false;
         ShowPercent = 1;
         LastStateIsShow = true;
+        SetActive(_shield, IsLeaving());
         SettledDown();
     }
 }

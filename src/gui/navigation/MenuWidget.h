@@ -49,6 +49,8 @@ protected:
     void Update() override;
 
     bool DataWasSet = false;
+    /// Keeps the second half of a double tap off the buttons that the first half brought up.
+    bool ShieldsWhileShowing = false;
 
 private:
     struct SHOW {

@@ -96,6 +96,7 @@ void WidgetChest::btnOK_Clicked()
 void WidgetChest::Bind(Binder& layout)
 {
     CenteredPopup::Bind(layout);
+    ShieldsWhileShowing = true;
     layout.Link("lblHeader", lblHeader);
     layout.Link("lblGold", lblGold);
     layout.Link("lblMoney", lblMoney);

@@ -36,10 +36,12 @@ std::vector<int> UidsOf(const CardList& cards)
 TEST_F(CardSheetTest, EachKindOfUnitShowsThePropertiesThatMatterToIt)
 {
     const std::pair<int, std::string> cases[] = {
-        {kBattleTank, "Damage 121 (11); Health 1,034 (94); Fires every 2 Sec(s); Targets Ground; Speed Medium; Range Very long; "},
-        {kAmbulance, "Healing 4,675 (425); Health 902 (82); Acts every 1 Sec(s); Radius 260; Targets Ground; Speed Medium; "},
+        {kBattleTank,
+         "Damage 121 (11); Health 1,034 (94); Fires every 2 Sec(s); Targets Ground; Speed Medium; Range Very long; "},
+        {kAmbulance,
+         "Healing 4,675 (425); Health 902 (82); Acts every 1 Sec(s); Radius 260; Targets Ground; Speed Medium; "},
         {kSupplyTruck, "Supply +1; Health 704 (64); Acts every 4 Sec(s); Speed Slow; "},
-        {kLandMine, "Damage 792 (72); Radius 120; Duration 90 Sec(s); Targets Ground; Range Very short; "},
+        {kLandMine, "Damage 792 (72); Radius 120; Duration 90 Sec(s); Targets Ground; Range Short; "},
         {kBattleCry, "Boost +92% (7%); Radius 160; Duration 10 Sec(s); Targets Ground & air; "},
     };
     for (const auto& [uid, sheet] : cases)

@@ -110,6 +110,7 @@ void WidgetCardUpgrade::btnUpgrade_Tut_Clicked()
 void WidgetCardUpgrade::Bind(Binder& layout)
 {
     CenteredPopup::Bind(layout);
+    ShieldsWhileShowing = true;
     layout.Link("Face", _face);
     layout.Link("lblName", lblName);
     layout.Link("lblLevel", lblLevel);
@@ -163,7 +164,8 @@ void WidgetCardUpgrade::ShowPreview()
     if (pictureNo < 0)
         texMain3D->Show(_uid);
     else
-        texMainArbitrary->SetSpriteName(pictureNo < std::ssize(texIconList) ? texIconList[pictureNo] : CardFace::PictureOf(Unit()));
+        texMainArbitrary->SetSpriteName(pictureNo < std::ssize(texIconList) ? texIconList[pictureNo]
+                                                                            : CardFace::PictureOf(Unit()));
 }
 
 void WidgetCardUpgrade::ShowBonuses()
