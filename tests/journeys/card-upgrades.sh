@@ -54,6 +54,7 @@ set profile.gold 7
 $(offer_upgrade 0)
 tap CardUpgrade/btnUpgrade
 until popup Shop 1
+wait 0.4
 tap "Exchange 2"
 back
 wait 0.6
@@ -61,11 +62,13 @@ back
 $(offer_upgrade 1)
 tap btnUpgradeSooner
 until popup Shop 1
+wait 0.4
 back
 tap btnSoldiers
 wait 1
 tap "Card 3/btnUnlocked"
 until popup Shop 1
+wait 0.4
 expect profile.money 49
 expect profile.gold 7
 expect "text.Card 0/lblParts" 4/4
