@@ -10,6 +10,8 @@ int main(int argc, char** argv)
         return *exitCode;
 
     try {
+        // Before a window opens only to close again.
+        Runtime::RequireInstallation();
         DesktopPlatform platform("Lanefront", options.size);
         Application(platform, options).Engine().Run();
         return 0;

@@ -11,12 +11,17 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/UserFiles.h"
 
-Runtime::Runtime(Platform& platform, const std::filesystem::path& dataFolder) : _platform(platform)
+void Runtime::RequireInstallation()
 {
     for (const std::filesystem::path& folder : {Paths::Data(), Paths::Assets()}) {
         if (!std::filesystem::is_directory(folder))
             throw std::runtime_error("The game's files are missing: there is no " + folder.string());
     }
+}
+
+Runtime::Runtime(Platform& platform, const std::filesystem::path& dataFolder) : _platform(platform)
+{
+    RequireInstallation();
     UserFiles::SetFolder(dataFolder);
     Preferences::Open(dataFolder);
     Audio::Open(platform.HasSpeakers() ? AudioOutput::Device : AudioOutput::Silent);

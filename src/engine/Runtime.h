@@ -8,7 +8,10 @@
 /// The engine at work on a platform: it starts its parts, runs their frames in order and shuts them down.
 class Runtime {
 public:
-    /// The player's files live in `dataFolder`. Throws when the game's own files are missing.
+    /// Throws when the game's own files are missing.
+    static void RequireInstallation();
+
+    /// The player's files live in `dataFolder`. Requires the installation.
     Runtime(Platform& platform, const std::filesystem::path& dataFolder);
     Runtime(const Runtime&) = delete;
     ~Runtime();

@@ -84,7 +84,8 @@ public:
     /// Charges what a lost battle would cost, so that walking away from one gains nothing.
     static void MissionStart();
     static Settlement MissionFinished(Mission_ENDREASON reason);
-    /// Fills Game::Opponent, and calls back with a description for the debug label.
+    /// Fills Game::Opponent, and calls back with a description for the debug label. When a person's profile does not
+    /// load, the match is called off instead.
     static void FillOpponentData(const std::string& opponentId, OperationKind kind, TextHandler callback);
     static void FindOpp(OperationKind kind, ReplyHandler callback);
 

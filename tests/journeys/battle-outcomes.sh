@@ -17,7 +17,7 @@ expect tag.lose_no 1
 DRIVE
 
 # In five seconds nobody reaches a castle.
-awk -F, -v OFS=, 'isRow { $5 = 5 } { isRow = /^MMScoreRange/; print }' "$root/data/database.txt" >short.txt
+database_with BattleTime=5 >short.txt
 play drawer --database short.txt <<'DRIVE'
 skip-tutorial
 set profile.trophy 500

@@ -42,6 +42,14 @@ TEST_F(OpponentTest, APersonMetAgainIsDisguisedUnlessAFriendOrLongAgo)
     EXPECT_EQ(Meet("bot-1"), "Anonymous Bot : None") << "a failed search, with the ring full";
 }
 
+TEST_F(OpponentTest, APersonWhoseCardLevelsAreUnknownIsNotFought)
+{
+    for (const char* reply : {"none", "locked", "<html>", R"({"units_data":"Px;"})"}) {
+        server->On("client_id/", reply);
+        EXPECT_EQ(Meet(kOtherId), "") << reply;
+    }
+}
+
 TEST_F(OpponentTest, ABotBorrowsAStrangersProfileOnce)
 {
     player.trophy = 250;

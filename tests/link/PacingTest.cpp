@@ -19,7 +19,7 @@ TEST_F(PacingTest, EveryThresholdIsStrict)
 
     for (int step = 1; step <= 121; ++step) {
         watchdog.Step(100);
-        watchdog.OpponentPinged();
+        watchdog.OpponentPinged(1000);
         EXPECT_EQ(watchdog.OwnLink(), step <= 40    ? Link::Sound
                                       : step <= 80  ? Link::Late
                                       : step <= 120 ? Link::Slow

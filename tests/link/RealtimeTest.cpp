@@ -27,6 +27,7 @@ protected:
         BattleParams::ReadyTimeout = 3;
         ZolmarAnalytics::SetTag(TAGS::win_no, 6);
         player.trophy = 100;
+        server->On("client_id/" + kOtherId, R"({"name":"Rival"})");
         screen.Section = SECTION::Home;
         GUIManager::CurrentSection = &screen;
 
@@ -227,6 +228,20 @@ TEST_F(RealtimeTest, ASilentOpponentHoldsTheBattleAndThenLosesIt)
     EXPECT_EQ(Game::GameState, GameSTATE::MissionAction);
     Play(1, [this] { Deliver(); });
     EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentTimeOut);
+}
+
+TEST_F(RealtimeTest, ADeviceThatTrailsReachesTheEndAfterTheOpponentHasStoppedPinging)
+{
+    StartAction();
+    Mission::TotFrames = Mission::MaxFrames - 28;
+    PeerSends("ping", {{"tot_frames", std::to_string(Mission::MaxFrames - 9)}});
+    for (int step = 0; step < 200 && Game::GameState == GameSTATE::MissionAction; ++step) {
+        RunSeconds(0.025f);
+        Deliver();
+        Mission::StepBattle();
+    }
+    EXPECT_EQ(Game::GameState, GameSTATE::MissionEnding);
+    EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::TimeUp);
 }
 
 TEST_F(RealtimeTest, AKilledServerEndsTheBattleAsADrawThatCostsNothing)

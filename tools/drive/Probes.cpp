@@ -1,6 +1,8 @@
 #include "drive/Probes.h"
 
 #include "battle/Mission.h"
+#include "battle/WorldPoint.h"
+#include "battle/rules/units/CastleController.h"
 #include "core/Game.h"
 #include "core/analytics/ZolmarAnalytics.h"
 #include "drive/CardPlayer.h"
@@ -9,11 +11,14 @@
 #include "drive/Widgets.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "gui/GUIManager.h"
 #include "gui/topbar/GUIFiller.h"
 #include "link/PacketManager.h"
 #include "screens/system/tutorial/TutorialManager.h"
+#include "stage/MissionManager.h"
+#include "stage/world/MissionCamera.h"
 
 namespace {
 
@@ -53,17 +58,18 @@ std::string Result()
     if (Game::GameState == GameSTATE::MissionStarting || Game::GameState == GameSTATE::MissionAction ||
         Mission::OppKind == OperationKind::None)
         return "None";
-    switch (Mission::EndReason) {
-    case Mission_ENDREASON::PlayerWon:
-    case Mission_ENDREASON::OpponentTimeOut:
-        return "Win";
-    case Mission_ENDREASON::OpponentWon:
-    case Mission_ENDREASON::PlayerTimeOut:
-        return "Lose";
-    case Mission_ENDREASON::TimeUp:
-        break;
-    }
-    return "Draw";
+    return std::string(EnumName(ResultOf(Mission::EndReason)));
+}
+
+/// Whose castle the battle's camera shows further to the left.
+std::string LeftCastle()
+{
+    if (!MissionManager::MissionCam || !Mission::PlayerCastle)
+        return "None";
+    const auto screenX = [](const CastleController* castle) {
+        return MissionManager::MissionCam->Cam->WorldToScreenPoint(ToWorld(castle->Position())).x;
+    };
+    return screenX(Mission::PlayerCastle) < screenX(Mission::OppCastle) ? "Player" : "Opponent";
 }
 
 std::string PlacesOfUnits(UnitType type)
@@ -98,6 +104,9 @@ Probes::Probe Probes::Find(const Driver& driver, std::string_view name)
         {"supply", [] { return Format("{0}", Mission::MissionScore); }},
         {"drops", [] { return Format("{0}", Mission::DroppedCardsCount); }},
         {"camera", [] { return Format("{0}", RoundToInt(CardPlayer::CameraX())); }},
+        {"side", [] { return Mission::IamHost ? "host" : "guest"; }},
+        {"left", LeftCastle},
+        {"sending", [] { return Format("{0}", !PacketManager::IsIdle()); }},
         {"result", Result},
         {"reason", [] { return std::string(EnumName(Mission::EndReason)); }},
         {"clock", [] { return Format("{0}", Game::CurrentTimeRough()); }},

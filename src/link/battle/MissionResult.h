@@ -1,8 +1,12 @@
 #pragma once
 
 struct ChestData;
+enum class Mission_ENDREASON;
 
 enum class MissionResult { Win, Lose, Draw };
+
+/// A battle lost to the own link counts as a draw.
+MissionResult ResultOf(Mission_ENDREASON reason);
 
 /// What a finished battle brought the player.
 struct Settlement {

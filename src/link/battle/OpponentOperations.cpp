@@ -39,9 +39,20 @@ void FillBot(const Reply& foundId, OperationKind kind, const Described& done)
     });
 }
 
+/// Without the opponent's card levels the two devices would fight different battles. Nothing has been charged yet, and
+/// the other device stops waiting by itself.
+void CallOffMatch()
+{
+    if (GUIManager::SectionNow() == SECTION::OnlineSearch)
+        GUIManager::GoToSection(SECTION::Home);
+    GUIManager::ShowToast(GameDic::tr(Dic::no_connection));
+}
+
 void FillPerson(const std::string& id, OperationKind kind, const Described& done)
 {
-    PacketManager::ClientLoad(id, Game::Opponent, [id, kind, done](const Reply&) {
+    PacketManager::ClientLoad(id, Game::Opponent, [id, kind, done](const Reply& profile) {
+        if (!profile)
+            return CallOffMatch();
         if (kind != OperationKind::PlayVsFriend) {
             if (OpponentSetup::IsRecent(id)) {
                 OpponentSetup::AssignAnonymousNameAndTrophy();

@@ -18,13 +18,6 @@ namespace {
 constexpr int kQuickBattleCharge = 10;
 constexpr int kTournamentTrophies = 5;
 
-MissionResult ResultOf(Mission_ENDREASON reason)
-{
-    if (reason == Mission_ENDREASON::PlayerWon || reason == Mission_ENDREASON::OpponentTimeOut)
-        return MissionResult::Win;
-    return reason == Mission_ENDREASON::OpponentWon ? MissionResult::Lose : MissionResult::Draw;
-}
-
 void SpendLife(GameClient& player)
 {
     // Time beyond a full set of lives is not banked.
@@ -127,6 +120,13 @@ void SendGameOver(OperationKind kind)
 }
 
 } // namespace
+
+MissionResult ResultOf(Mission_ENDREASON reason)
+{
+    if (reason == Mission_ENDREASON::PlayerWon || reason == Mission_ENDREASON::OpponentTimeOut)
+        return MissionResult::Win;
+    return reason == Mission_ENDREASON::OpponentWon ? MissionResult::Lose : MissionResult::Draw;
+}
 
 void PacketManager::MissionStart()
 {

@@ -28,6 +28,7 @@ void LinkWatchdog::Configure()
 void LinkWatchdog::StartMatch()
 {
     _frames = _lastMyPingFrame = _lastOppPingFrame = 0;
+    _opponentIsThrough = false;
     _startTime.reset();
 }
 
@@ -36,6 +37,12 @@ void LinkWatchdog::Step(double realTime)
     ++_frames;
     if (!_startTime)
         _startTime = realTime;
+}
+
+void LinkWatchdog::OpponentPinged(int stepsLeft)
+{
+    _lastOppPingFrame = _frames;
+    _opponentIsThrough = stepsLeft <= _pingFrames;
 }
 
 bool LinkWatchdog::FellBehind(double realTime) const

@@ -14,10 +14,11 @@ public:
     void Step(double realTime);
 
     void OwnPingReturned() { _lastMyPingFrame = _frames; }
-    void OpponentPinged() { _lastOppPingFrame = _frames; }
+    /// The opponent was heard from, with so many steps of the battle still to play.
+    void OpponentPinged(int stepsLeft);
 
     Link OwnLink() const { return Judge(_frames - _lastMyPingFrame); }
-    Link OpponentLink() const { return Judge(_frames - _lastOppPingFrame); }
+    Link OpponentLink() const { return _opponentIsThrough ? Link::Sound : Judge(_frames - _lastOppPingFrame); }
     /// Whether the steps lag too far behind real time, as they do after the application was paused.
     bool FellBehind(double realTime) const;
     bool ReadinessTimedOut() const { return _frames > _oppReadyTimeoutFrames; }
@@ -37,5 +38,7 @@ private:
     int _frames = 0;
     int _lastMyPingFrame = 0;
     int _lastOppPingFrame = 0;
+    /// The opponent's last ping before the time runs out has come. A device that trails must not wait for another.
+    bool _opponentIsThrough = false;
     std::optional<double> _startTime;
 };

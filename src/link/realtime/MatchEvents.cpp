@@ -160,7 +160,7 @@ void RealtimeManager::OnPing(const JsonRecord& message)
     if (!IsFromOpponent("ping", message))
         return;
 
-    _watchdog.OpponentPinged();
+    _watchdog.OpponentPinged(Mission::MaxFrames - theirFrames);
     const int lead = Mission::TotFrames - theirFrames;
     if (const std::optional<int> wait = LinkWatchdog::CatchUpWait(lead))
         Mission::WaitFrames = *wait;

@@ -26,6 +26,12 @@ bool IsOnBattleScreen()
     return GUIManager::SectionNow() >= SECTION::LoadMission && GUIManager::SectionNow() <= SECTION::MissionEnding;
 }
 
+/// The server is not told when a search is left, so its answers can find the player in another battle.
+bool IsInAnotherBattle()
+{
+    return IsOnBattleScreen() || Game::GameState != GameSTATE::MainMenu;
+}
+
 bool WantsBot()
 {
     return ZolmarAnalytics::GetTag(TAGS::win_no, 0) <= kBeginnerWins || CommonDB::ForceBot ||
@@ -100,8 +106,7 @@ void RealtimeManager::OnConnected(const JsonRecord&)
 
 void RealtimeManager::OnPairing(const JsonRecord& message)
 {
-    // The server is not told when a search is left, so its answer can find the player in another battle.
-    if (IsOnBattleScreen() || Game::GameState != GameSTATE::MainMenu)
+    if (IsInAnotherBattle())
         return DropMessage("requestMatch", message);
 
     const std::string playersData = message.Text("playersData");
@@ -142,9 +147,11 @@ void RealtimeManager::OnStartMatch(const JsonRecord& message)
     _watchdog.StartMatch();
     _waitingSpawns.clear();
     MatchInfo::PlayersData = message.Text("playersData");
-    PacketManager::FillOpponentData(
-        Mission::OpponentId, *kind,
-        [kind = *kind, sceneNo](const std::string& description) { MatchStarted.emit(kind, sceneNo, description); });
+    PacketManager::FillOpponentData(Mission::OpponentId, *kind,
+                                    [kind = *kind, sceneNo](const std::string& description) {
+                                        if (!IsInAnotherBattle())
+                                            MatchStarted.emit(kind, sceneNo, description);
+                                    });
 }
 
 void RealtimeManager::OnOnlineUsers(const JsonRecord& message)

@@ -73,8 +73,9 @@ void LoadNewest(std::optional<std::string> text, const std::string& fileName)
         text = ReadStored(fileName);
         ZolmarDebug::Log("Loading Database from: " + (UserFiles::Folder() / fileName).string());
     }
-    CommonDB::LoadInfo(*text);
-    Store(CommonDB::FailSafeDBPath, *text);
+    // A text that asks for a newer game has been read no further than its first section.
+    if (CommonDB::LoadInfo(*text))
+        Store(CommonDB::FailSafeDBPath, *text);
 }
 
 void LoadWithFallBacks(const std::optional<std::string>& text, const std::string& fileName)

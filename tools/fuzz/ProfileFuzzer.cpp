@@ -1,0 +1,43 @@
+// A profile is refused, or else it comes back the same from being saved. The input also stands for the changes that a
+// server holds for a player.
+#include "core/database/CommonDB.h"
+#include "core/profile/GameClient.h"
+#include "engine/storage/Files.h"
+#include "fuzz/Fuzz.h"
+#include "link/account/ProfileChanges.h"
+
+#include <string>
+
+namespace {
+
+const GameClient& NewPlayer()
+{
+    static const GameClient player = [] {
+        CommonDB::LoadInfo(ReadFile("data/database.txt").value());
+        return GameClient();
+    }();
+    return player;
+}
+
+void Try(auto change)
+{
+    GameClient player = NewPlayer();
+    if (!Accepts([&] { player = change(player); }))
+        return;
+
+    const std::string saved = player.MongoClient.ToJson();
+    const GameClient again = ProfileChanges::WithDocument(NewPlayer(), Document::FromJson(saved));
+    Demand(again.MongoClient.ToJson() == saved, "a saved profile reads back the same");
+    CommonDB::LevelPercent(player.xp);
+    CommonDB::LeaguePercent(player.trophy);
+    for (const UnitData& card : CommonDB::AllUnits)
+        CommonDB::LevelToUpgradeCost(player.units_data[card.UID].Level, card.Rarity);
+}
+
+} // namespace
+
+void Fuzz(std::string_view input)
+{
+    Try([input](const GameClient& player) { return ProfileChanges::WithDocument(player, Document::FromJson(input)); });
+    Try([input](const GameClient& player) { return ProfileChanges::WithHeldChanges(player, input, input); });
+}
