@@ -19,15 +19,20 @@ const GameClient& NewPlayer()
     return player;
 }
 
+std::string SavedAndRead(const std::string& json)
+{
+    return ProfileChanges::WithDocument(NewPlayer(), Document::FromJson(json)).MongoClient.ToJson();
+}
+
 void Try(auto change)
 {
     GameClient player = NewPlayer();
     if (!Accepts([&] { player = change(player); }))
         return;
 
-    const std::string saved = player.MongoClient.ToJson();
-    const GameClient again = ProfileChanges::WithDocument(NewPlayer(), Document::FromJson(saved));
-    Demand(again.MongoClient.ToJson() == saved, "a saved profile reads back the same");
+    // The first save may change it: an entry that is not owned reads back as a new player's.
+    const std::string saved = SavedAndRead(player.MongoClient.ToJson());
+    Demand(SavedAndRead(saved) == saved, "a saved profile reads back the same");
     CommonDB::LevelPercent(player.xp);
     CommonDB::LeaguePercent(player.trophy);
     for (const UnitData& card : CommonDB::AllUnits)
