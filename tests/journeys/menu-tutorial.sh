@@ -28,7 +28,9 @@ tap PrivacyPolicy/btnBack
 tap btnAccept
 expect tag.gdpr_consent 1
 $(steps 2 3 4 5 6 7 8 9)
-expect section OnlineSearch
+until section OnlineSearch
+wait 1
+back
 until section Home
 $is_over
 SCRIPT
