@@ -134,7 +134,7 @@ void MissionManager::ResetField()
 {
     MissionAssets::Me->ResetFromDB();
     for (MissionShield* shield : shields)
-        shield->ShowFor(IamHost);
+        shield->ShowFor(IamHost, MissionAssets::Me->shieldModel);
     missionCam->ResetFromDB();
 
     _leftHalf->Reset(IamHost ? "blue" : "red");

@@ -12,6 +12,7 @@ void MissionAssets::Bind(Binder& layout)
 {
     layout.Field("fogStart", fogStart);
     layout.Field("fogEnd", fogEnd);
+    shieldModel = layout.Required<std::string>("shieldModel");
     layout.Link("Actors", Actors);
     layout.Link("Lights", Lights);
     layout.Link("WorldLTR", WorldLTR);

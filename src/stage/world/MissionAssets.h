@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/Component.h"
 
@@ -15,6 +16,8 @@ public:
     void ResetFromDB();
 
     float fogStart = 200, fogEnd = 800;
+    /// The model that the lane shields take in this arena.
+    std::string shieldModel;
     /// Holds the units, projectiles and crates, so that they end with the scene.
     Ref<SceneObject> Actors;
 
