@@ -101,3 +101,14 @@ TEST_F(AIBattle, SavesUpLessWhenItsCastleIsFalling)
     RunSeconds(1);
     EXPECT_EQ(AIManager::DroppedCardsCount, 1);
 }
+
+TEST_F(AIBattle, KeepsWhatItWasSavingUpOnceItsCastleHasFallen)
+{
+    Fight("0", 1);
+    ASSERT_TRUE(RunUntil([&] { return ai.CurStateName() == "Wait For Min Score"; }));
+    ai.MinCardScore = 2900;
+    Mission::OppCastle->ApplyDamage(Mission::OppCastle->Health * 100);
+    RunSeconds(2);
+    EXPECT_EQ(Mission::EndReason, PlayerWon);
+    EXPECT_EQ(AIManager::DroppedCardsCount, 0);
+}

@@ -102,6 +102,7 @@ TEST_F(BattleStep, SurvivesWhateverAPeerSends)
     constexpr int lowest = std::numeric_limits<int>::min();
     EXPECT_EQ(battle.SpawnMovingUnit(-1, 1, Opponent, 0, {}), nullptr);
     EXPECT_EQ(battle.SpawnMovingUnit(1000, 1, Opponent, 0, {}), nullptr);
+    EXPECT_EQ(battle.SpawnMovingUnit(CommonDB::CastleCardUID, 1, Opponent, 0, {}), nullptr);
     EXPECT_EQ(battle.SpawnMovingUnit(0, 1, Opponent, 3, {}), nullptr);
     Place(Card(Vehicle), Player, {});
     for (const UnitType type : {Tower, Trap, Bomb, Helicopter})

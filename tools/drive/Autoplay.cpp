@@ -52,16 +52,7 @@ int BonusAgainst(const UnitData& card, const UnitData& enemy)
 {
     if (card.Target != UnitMedia::GrAndAir && card.Target != enemy.Media)
         return 0;
-    switch (enemy.UnitType) {
-    case UnitType::Soldier:
-        return card.SoldierDamageBonus;
-    case UnitType::Vehicle:
-        return card.VehicleDamageBonus;
-    case UnitType::Helicopter:
-        return card.HelicopterDamageBonus;
-    default:
-        return card.BuildingDamageBonus;
-    }
+    return GameUnitController::DamageFactor(card, enemy.UnitType);
 }
 
 /// The card's damage multiplier, averaged over the enemies on the field and the castle.

@@ -140,7 +140,8 @@ void AIManager::CalcSlotWeight(int slotNo, const CardWeigher& weigher)
 
 void AIManager::AI_DropCard()
 {
-    if (_candidateSlotNo < 0)
+    // A fallen castle ends all saving up, which would send one more card into the winner's celebration.
+    if (_candidateSlotNo < 0 || Game::GameState != GameSTATE::MissionAction)
         return;
     const UnitData& dbUnit = CommonDB::AllUnits[myDeck.HandCard(_candidateSlotNo)];
     const auto plan = CalcDropPos(Mission::Rules, dbUnit);

@@ -95,7 +95,8 @@ void Battle::Enlist(const std::shared_ptr<GameUnitController>& unit)
 GameUnitController* Battle::SpawnMovingUnit(int unitUid, int startFrame, Team myTeam, int wayLine, IntVec3 dropPos,
                                             bool spawnInMiddleOfBattle)
 {
-    if (!CommonDB::AllUnits.HasRow(unitUid) || wayLine < 0 || wayLine >= Battlefield::kLaneCount)
+    const bool isCard = CommonDB::AllUnits.HasRow(unitUid) && unitUid != CommonDB::CastleCardUID;
+    if (!isCard || wayLine < 0 || wayLine >= Battlefield::kLaneCount)
         return nullptr;
 
     const UnitType type = CommonDB::AllUnits[unitUid].UnitType;
@@ -267,8 +268,6 @@ void Battle::StepMissiles()
         if (const auto impact = missile.Step(victims)) {
             missile.Explode(*impact, victims);
             Listener().OnMissileExploded(missile, *impact);
-        } else if (missile.IsSpent()) {
-            Listener().OnMissileLost(missile);
         }
     }
     std::erase_if(_missiles, [](const Missile& missile) { return missile.IsSpent(); });

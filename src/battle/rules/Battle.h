@@ -33,7 +33,7 @@ public:
     /// One step's income of an opponent that is played on this device.
     void PayOpponentIncome(float difficulty);
 
-    /// Null, and nothing happens, for a card or lane that does not exist: a drop may come from another device.
+    /// Null, and nothing happens, for a castle and for an unknown card or lane: a drop may come from another device.
     GameUnitController* SpawnMovingUnit(int unitUid, int startFrame, Team myTeam, int wayLine, IntVec3 dropPos,
                                         bool spawnInMiddleOfBattle = false);
     GameUnitController* SpawnInMiddleOfBattle(int unitUid, int frameDelay, Team myTeam, IntVec3 myPos);

@@ -27,12 +27,9 @@ public:
 
     virtual void OnMissileLaunched(const Missile& /*missile*/) {}
     virtual void OnMissileExploded(const Missile& /*missile*/, const Missile::Impact& /*impact*/) {}
-    /// It met nothing in its lifetime.
-    virtual void OnMissileLost(const Missile& /*missile*/) {}
 
     virtual void OnCrateDropped(const BonusCrate& /*crate*/) {}
     virtual void OnCrateGathered(const BonusCrate& /*crate*/) {}
-    virtual void OnCrateExpired(const BonusCrate& /*crate*/) {}
 
     /// The player has removed `kills` units, two or more, in quick succession.
     virtual void OnMultiKill(int /*kills*/) {}

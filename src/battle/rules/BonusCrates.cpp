@@ -68,10 +68,7 @@ bool BonusCrates::Settle(const BonusCrate& crate)
         _battle.Listener().OnCrateGathered(crate);
         return true;
     }
-    if (_battle.TotFrames - crate.StartFrame <= kLifeTime)
-        return false;
-    _battle.Listener().OnCrateExpired(crate);
-    return true;
+    return _battle.TotFrames - crate.StartFrame > kLifeTime;
 }
 
 bool BonusCrates::IsInReachOf(const BonusCrate& crate, Team team) const

@@ -4,6 +4,31 @@
 #include "engine/render/model/PictureFraming.h"
 #include "engine/storage/DataFiles.h"
 
+namespace {
+
+PictureFraming FramingOf(std::string_view name)
+{
+    constexpr std::string_view kInTeam = "-in-";
+    const DataNode& entry = DataFiles::Find("pictures", name);
+    const std::size_t cut = name.rfind(kInTeam);
+    if (entry || cut == name.npos)
+        return PictureFraming(entry);
+    PictureFraming framing(DataFiles::Find("pictures", name.substr(0, cut)));
+    framing.SetTeam(name.substr(cut + kInTeam.size()));
+    return framing;
+}
+
+Image Draw(const PictureFraming& framing)
+{
+    if (!framing.HasSubject())
+        return {};
+    ViewPlan plan;
+    framing.Plan(plan, glm::round(framing.Size() * ModelPictures::kPixelsPerUnit));
+    return Renderer::Snapshot(plan);
+}
+
+} // namespace
+
 std::vector<std::string> ModelPictures::Names()
 {
     std::vector<std::string> names;
@@ -16,21 +41,16 @@ std::vector<std::string> ModelPictures::Names()
 
 std::optional<Vec2> ModelPictures::SizeOf(std::string_view name)
 {
-    const PictureFraming framing(DataFiles::Find("pictures", name));
+    const PictureFraming framing = FramingOf(name);
     return framing.HasSubject() ? std::optional(framing.Size()) : std::nullopt;
 }
 
 Image ModelPictures::Render(std::string_view name)
 {
-    return RenderEntry(DataFiles::Find("pictures", name));
+    return Draw(FramingOf(name));
 }
 
 Image ModelPictures::RenderEntry(const DataNode& entry)
 {
-    const PictureFraming framing(entry);
-    if (!framing.HasSubject())
-        return {};
-    ViewPlan plan;
-    framing.Plan(plan, glm::round(framing.Size() * kPixelsPerUnit));
-    return Renderer::Snapshot(plan);
+    return Draw(PictureFraming(entry));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 /// The pictures of cards, chests and arenas, which data/pictures/ declares and which are rendered from their models.
+/// "NAME-in-TEAM" is the picture NAME in the colours of that team.
 class ModelPictures {
 public:
     static constexpr float kPixelsPerUnit = 2;

@@ -33,6 +33,13 @@ void CardFace::ShowUnit(const UnitData& unit, int level)
     }
 }
 
+void CardFace::ShowOpponentsUnit(const UnitData& unit)
+{
+    ShowUnit(unit, 1);
+    HideRank();
+    iconMain->SetSpriteName(PictureOf(unit) + " in red");
+}
+
 void CardFace::ShowBlank(std::string_view frame)
 {
     ShowUnitParts(false);
@@ -68,7 +75,7 @@ void CardFace::ShowRank(Sprite& icon, Label& label, int level)
     if (asText)
         label.SetText(Format("Lv. {0}", level));
     else
-        icon.SetSpriteName(Format(GameDic::tr(Dic::rank_icon), level));
+        icon.SetSpriteName(Format(GameDic::Written(Dic::rank_icon), level));
 }
 
 void CardFace::Bind(Binder& layout)

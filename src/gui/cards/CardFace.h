@@ -12,6 +12,8 @@ struct UnitData;
 class CardFace final : public Component {
 public:
     void ShowUnit(const UnitData& unit, int level);
+    /// In the opponent's colours, without a rank.
+    void ShowOpponentsUnit(const UnitData& unit);
     /// A frame with nothing on it, such as "Card None" or "Card Alt Gold".
     void ShowBlank(std::string_view frame);
     void HideRank();

@@ -15,6 +15,7 @@
 #include "gui/GUIManager.h"
 #include "gui/cards/CardFace.h"
 #include "gui/cards/PartsBar.h"
+#include "gui/cards/Upgrades.h"
 
 REGISTER_COMPONENT(CardMain);
 
@@ -234,7 +235,7 @@ bool CardMain::IsUsable() const
 bool CardMain::IsUpgradable() const
 {
     const ClientUnit& unit = MyClUnit();
-    return PartsBar::HasEnoughParts(unit) &&
+    return HasPartsToUpgrade(unit) &&
            CommonDB::LevelToUpgradeCost(unit.Level + 1, MyDbUnit().Rarity) < Game::Client.money;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/ProgressBar.h"
+#include "gui/cards/Upgrades.h"
 
 REGISTER_COMPONENT(PartsBar);
 
@@ -25,14 +26,9 @@ void PartsBar::Show(const ClientUnit& unit)
     lblParts->SetText(isAtTop ? "-" : Format("{0}/{1}", unit.Parts, needed));
     prgParts->SetValue(needed > 0 ? std::max(static_cast<float>(unit.Parts) / needed, kLeastFill) : 1);
 
-    const bool isReady = HasEnoughParts(unit);
+    const bool isReady = HasPartsToUpgrade(unit);
     _fill->SetSpriteName(isAtTop ? "fill-yellow" : (isReady ? "fill-green" : "fill-blue"));
     _icon->SetSpriteName(isReady ? "icon-upgrade" : "icon-parts");
-}
-
-bool PartsBar::HasEnoughParts(const ClientUnit& unit)
-{
-    return unit.Level < Consts::MaxCardLevel && unit.Parts >= CommonDB::LevelToParts(unit.Level + 1);
 }
 
 void PartsBar::Bind(Binder& layout)

@@ -12,9 +12,6 @@ class PartsBar final : public Component {
 public:
     void Show(const ClientUnit& unit);
 
-    /// False at the highest level.
-    static bool HasEnoughParts(const ClientUnit& unit);
-
 private:
     void Bind(Binder& layout) override;
 

@@ -45,8 +45,6 @@ void MenuBackground::MoveMagnifier()
     const bool isSearching = section == SECTION::OnlineSearch || section == SECTION::Arenas;
     if (!isSearching && section != SECTION::Home)
         return;
-    if (section == SECTION::Arenas)
-        Magnify->Rotate({0, 0, magnifySpeed * Time::Delta()});
     const Vec3 target = isSearching ? MagnifyPosSearch : MagnifyPosHome;
     MagnifyParent->SetLocalPosition(Lerp(MagnifyParent->LocalPosition(), target, Time::Delta() * magnifySpeed));
     if (section != SECTION::OnlineSearch)

@@ -8,7 +8,7 @@
 /// Makes texts that are composed at run time fit for a label. Screens reach it through GUIManager.
 class GUIText {
 public:
-    /// Joins and turns round Persian and Arabic, for those two languages only. Never give it a text twice.
+    /// Joins and turns round Persian and Arabic, for those two languages only. A shaped text stays as it is.
     static std::string LangFix(std::string_view str);
     static std::string LangFix(std::string_view str, EnumLangs lang);
     /// `index` counts letters, not bytes.

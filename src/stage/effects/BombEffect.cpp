@@ -22,7 +22,9 @@ void BombEffect::Show(int texId, int unitRadius, bool flip)
 {
     _alpha = _desAlpha = 1;
     Object().SetLocalScale(Vec3(1, 1, flip ? -1 : 1) * (static_cast<float>(unitRadius) / kDescribedRadius));
-    renderer->material->SetTexture(Material::kMainTexture, textures.at(texId));
+    // A newer database may name a texture that this build lacks.
+    const bool isKnown = texId >= 0 && texId < std::ssize(textures);
+    renderer->material->SetTexture(Material::kMainTexture, textures.at(isKnown ? texId : 0));
     renderer->material->SetFloat(Material::kAlpha, _alpha);
     Object().SetActive(true);
 }

@@ -1,15 +1,14 @@
 #include "stage/labels/GUIHealthAndRank.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "core/Game.h"
-#include "core/language/GameDic.h"
-#include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/ProgressBar.h"
+#include "gui/cards/CardFace.h"
 #include "stage/labels/DisplayProjection.h"
 
 REGISTER_COMPONENT(GUIHealthAndRank);
@@ -30,19 +29,19 @@ void GUIHealthAndRank::Bind(Binder& layout)
     layout.Link("prgHealth", prgHealth);
     layout.Link("fill", _fill);
     layout.Link("lostHealth", _lostHealth);
+    _ceiling = layout.Required<float>("ceiling");
     layout.Field("playerFill", _playerFill);
     layout.Field("opponentFill", _opponentFill);
 }
 
 void GUIHealthAndRank::Initialize(bool showTimerOnly, int rank, Team team, SceneObject& rankPoint)
 {
-    const bool asLevel = Game::ExpRankOrLevel != 0;
-    if (asLevel)
-        lblRank->SetText(Format("Lv. {0}", rank));
-    else
-        IconRank->SetSpriteName(Format(GameDic::Written(Dic::rank_icon), rank));
-    SetActive(lblRank, !showTimerOnly && asLevel);
-    SetActive(IconRank, !showTimerOnly && !asLevel);
+    if (showTimerOnly) {
+        SetActive(IconRank, false);
+        SetActive(lblRank, false);
+    } else {
+        CardFace::ShowRank(*IconRank, *lblRank, rank);
+    }
     SetActive(IconStat, !showTimerOnly);
     SetActive(prgHealth, !showTimerOnly);
 
@@ -77,7 +76,9 @@ void GUIHealthAndRank::LateUpdate()
     }
     IconStat->SetAlpha(0.5f * std::sin(2 * Time::Now()) + 1);
     ShowLostHealth();
-    Object().SetLocalPosition(ProjectOnDisplay(_rankPoint->Position()));
+    Vec3 place = ProjectOnDisplay(_rankPoint->Position());
+    place.y = std::min(place.y, _ceiling);
+    Object().SetLocalPosition(place);
 }
 
 void GUIHealthAndRank::ShowLostHealth()

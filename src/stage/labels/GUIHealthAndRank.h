@@ -32,4 +32,6 @@ private:
     Ref<Label> lblRank;
     Ref<SceneObject> _rankPoint;
     Color _playerFill, _opponentFill;
+    /// It rises no higher on the display, so that the top row never covers it.
+    float _ceiling = 0;
 };

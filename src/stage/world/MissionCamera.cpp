@@ -3,11 +3,15 @@
 #include "battle/Mission.h"
 #include "core/Game.h"
 #include "engine/base/Random.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Time.h"
 #include "stage/world/MissionAssets.h"
+
+#include <algorithm>
+#include <cmath>
 
 REGISTER_COMPONENT(MissionCamera);
 
@@ -42,6 +46,7 @@ void MissionCamera::Bind(Binder& layout)
     layout.Field("CameraBounds", CameraBounds);
     layout.Field("CamSensitivity", CamSensitivity);
 
+    layout.Field("framedAspect", _framedAspect);
     initPos = Object().LocalPosition();
     _initLocalAngles = Object().LocalEulerAngles();
     _initFov = Cam->fieldOfView;
@@ -49,7 +54,7 @@ void MissionCamera::Bind(Binder& layout)
 
 void MissionCamera::ResetFromDB()
 {
-    Cam->fieldOfView = _initFov;
+    FitLens();
     Cam->Object().SetLocalPosition(kDrawnBack);
     CamLastMoved = Time::Now() - 2 * kRestAfterPan;
     ShakeMagnitude = 0;
@@ -83,6 +88,7 @@ void MissionCamera::Update()
 {
     using enum Mission_ENDREASON;
     if (Game::GameState == GameSTATE::MissionAction) {
+        FitLens();
         FollowFront();
         Sway();
     } else if (Game::GameState == GameSTATE::MissionEnding) {
@@ -92,6 +98,12 @@ void MissionCamera::Update()
             PullBack();
     }
     ShakeMagnitude = Lerp(ShakeMagnitude, 0.0f, 2 * Time::Delta());
+}
+
+void MissionCamera::FitLens()
+{
+    const float widening = std::max(_framedAspect / Screen::Aspect(), 1.0f);
+    Cam->fieldOfView = 2 * glm::degrees(std::atan(std::tan(glm::radians(_initFov) / 2) * widening));
 }
 
 void MissionCamera::FollowFront()

@@ -30,6 +30,8 @@ private:
     void Bind(Binder& layout) override;
     void Update() override;
 
+    /// On a narrow screen the lens opens up, so that it shows the same stretch of the lanes.
+    void FitLens();
     void FollowFront();
     void Sway();
     void FlyToVictory();
@@ -44,6 +46,8 @@ private:
 
     Vec3 initPos{0}, _initLocalAngles{0};
     float _initFov = 0;
+    /// The width over the height of the screen for which the field of view was chosen.
+    float _framedAspect = 0;
     Vec3 _CamPosVictory{0};
     Quat _CamRotVictory = kNoRotation;
 };

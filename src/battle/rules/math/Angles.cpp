@@ -10,6 +10,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr float kRadiansPerTenth = 0.00174f; // a little short of pi / 1800, and every battle depends on that
 constexpr float kDegreesPerRadian = 57.29578f;
+constexpr int kAimToleranceDegrees = 4;
 
 using Series = std::array<double, 18>;
 
@@ -94,4 +95,9 @@ int TurnAgainst(int heading10, int errorDegrees, int maxTurn10)
 {
     const int turn = std::min(maxTurn10, std::abs(errorDegrees));
     return errorDegrees <= 0 ? heading10 + turn : heading10 - turn;
+}
+
+bool IsOnTarget(int errorDegrees)
+{
+    return std::abs(errorDegrees) <= kAimToleranceDegrees;
 }

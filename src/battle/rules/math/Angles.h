@@ -20,3 +20,5 @@ int Bearing10(IntVec3 direction);
 
 /// One step of a turn that takes away `errorDegrees`, by at most `maxTurn10`.
 int TurnAgainst(int heading10, int errorDegrees, int maxTurn10);
+/// Whether a weapon that is this far off may fire.
+bool IsOnTarget(int errorDegrees);

@@ -20,14 +20,6 @@ void CastleController::DoAI()
     ShootTurret(*EnemyInSight);
 }
 
-void CastleController::ShootTurret(GameUnitController& target)
-{
-    if (!MayFire())
-        return;
-    Hit(target);
-    Viewer().OnShoot(target);
-}
-
 void CastleController::Kill()
 {
     if (IsDead)

@@ -9,7 +9,4 @@ public:
     void DoAI() override;
     /// A fallen castle gives no reward and stays in its list.
     void Kill() override;
-
-private:
-    void ShootTurret(GameUnitController& target);
 };

@@ -68,6 +68,8 @@ public:
     bool MayFire() const;
     /// Sets and returns BonusAttack: what one hit takes from that unit.
     int CalcBonusAttack(const GameUnitController& oppUnit);
+    /// How many times its attack a card deals to a unit of that type.
+    static int DamageFactor(const UnitData& card, UnitType target);
     static int BoostValueToPercent(float boostAmount) { return RoundHalfEven(boostAmount + 115); }
 
     IntVec3 Position() const { return _position; }
@@ -136,7 +138,10 @@ protected:
     void LaunchMissile(IntVec3 start, const GameUnitController& target);
     void LaunchTankShot(IntVec3 start, const GameUnitController& target);
     void LaunchArtillaryShot(IntVec3 start, const GameUnitController& target, int radius);
-    /// The two weapons that a tower or helicopter can carry, fired when the cadence allows.
+    // The Shoot operations fire only when the cadence allows, and tell the viewer.
+    void ShootTurret(GameUnitController& target);
+    void ShootRocket(IntVec3 start, const GameUnitController& target);
+    /// The two weapons that a tower or helicopter can carry.
     void ShootTurretOrRocket(GameUnitController& target);
     /// The healing, repair and supply of a unit without a weapon.
     void DoSupportWork();

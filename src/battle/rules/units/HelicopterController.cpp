@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kAimToleranceDegrees = 4;
 constexpr int kHardTurnDegrees = 20;
 
 } // namespace
@@ -56,7 +55,7 @@ void HelicopterController::DoAI()
 
     const int bodyError =
         AngleOffset(EnemyInSight ? Bearing10(EnemyInSight->Position() - Position()) : Rotation10, BodyRotation10);
-    if (EnemyInSight && std::abs(bodyError) <= kAimToleranceDegrees)
+    if (EnemyInSight && IsOnTarget(bodyError))
         ShootTurretOrRocket(*EnemyInSight);
     Fly(isBlocked || (EnemyInSight && HoldsFor(*EnemyInSight)), bodyError);
 }

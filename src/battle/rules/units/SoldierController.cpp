@@ -38,13 +38,12 @@ bool SoldierController::IsJumpingOverShield() const
 
 void SoldierController::Shoot(GameUnitController& target)
 {
-    if (!MayFire() || IsJumpingOverShield())
+    if (IsJumpingOverShield())
         return;
     if (MyDbUnitData->WeaponType == WeaponType::Rocket)
-        LaunchMissile(RocketPosition(), target);
+        ShootRocket(RocketPosition(), target);
     else
-        Hit(target);
-    Viewer().OnShoot(target);
+        ShootTurret(target);
 }
 
 bool SoldierController::HoldsFor(const GameUnitController& target) const

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kMiddleLane = 1;
 constexpr int kOnLaneDistance = 39;
-constexpr int kAimToleranceDegrees = 4;
 constexpr int kCastleWaitDistance = 249;
 constexpr int kSquadDelay = 10;
 constexpr int kSquadLead = 50;
@@ -71,27 +70,40 @@ void VehicleController::Shoot(GameUnitController& target, int headError)
 {
     const WeaponType weapon = MyDbUnitData->WeaponType;
     const bool needsAim = weapon != WeaponType::Rifle && weapon != WeaponType::Fire;
-    if (!MayFire() || (needsAim && std::abs(headError) > kAimToleranceDegrees))
+    if (needsAim && !IsOnTarget(headError))
         return;
 
     switch (weapon) {
     case WeaponType::None:
         return;
     case WeaponType::Rifle:
+        return ShootTurret(target);
     case WeaponType::MiniCannon:
+        return ShootMiniCannon(target);
     case WeaponType::Fire:
-        Hit(target);
-        break;
+        return ShootFire(target);
     case WeaponType::Cannon:
-        LaunchTankShot(MidPosition(), target);
-        break;
+        return ShootCannon(target);
     case WeaponType::Rocket:
-        LaunchMissile(MidPosition(), target);
-        break;
+        return ShootRocket(MidPosition(), target);
     case WeaponType::Artillery:
-        LaunchArtillaryShot(MidPosition(), target, MyDbUnitData->Radius);
-        break;
+        return ShootArtillery(target);
     }
+}
+
+void VehicleController::ShootCannon(const GameUnitController& target)
+{
+    if (!MayFire())
+        return;
+    LaunchTankShot(MidPosition(), target);
+    Viewer().OnShoot(target);
+}
+
+void VehicleController::ShootArtillery(const GameUnitController& target)
+{
+    if (!MayFire())
+        return;
+    LaunchArtillaryShot(MidPosition(), target, MyDbUnitData->Radius);
     Viewer().OnShoot(target);
 }
 

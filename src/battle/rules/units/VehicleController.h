@@ -18,6 +18,11 @@ public:
 private:
     bool IsBlockedOn(int wayLine);
     void Shoot(GameUnitController& target, int headError);
+    // To the rules these two are a turret; only the viewer tells them apart.
+    void ShootMiniCannon(GameUnitController& target) { ShootTurret(target); }
+    void ShootFire(GameUnitController& target) { ShootTurret(target); }
+    void ShootCannon(const GameUnitController& target);
+    void ShootArtillery(const GameUnitController& target);
     /// Rams a target that is close enough, or else says whether to hold for it.
     bool CloseInOn(GameUnitController& target);
     bool WaitsBeforeCastle() const;

@@ -12,6 +12,7 @@ public:
     /// False for an entry that only holds settings for others.
     bool HasSubject() const { return static_cast<bool>(_model); }
     Vec2 Size() const { return _size; }
+    void SetTeam(std::string_view team) { _team = team; }
     void Plan(ViewPlan& plan, glm::ivec2 pixels) const;
 
 private:

@@ -33,10 +33,11 @@ void GUIKills::Bind(Binder& layout)
 
 void GUIKills::ShowKills(int killNo)
 {
-    const int title = std::clamp(killNo - kFewestKills, 0, CommonDB::Kills.Count() - 1);
+    const int title = std::max(std::min(killNo - kFewestKills, CommonDB::Kills.Count() - 1), 0);
     lblKillNo->SetText(Format("x{0}", killNo));
     lblKillPrize->SetText(Format("+{0:N0}", killNo * CommonDB::BattleParams::MultiKillMoney));
-    lblKillText->SetText(GameDic::db(CommonDB::Kills[title]));
+    if (CommonDB::Kills.HasRow(title))
+        lblKillText->SetText(GameDic::db(CommonDB::Kills[title]));
     Percent = 0;
     Object().SetActive(true);
     Audio::PlayInterfaceSound("stamp");

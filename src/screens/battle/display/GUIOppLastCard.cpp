@@ -25,8 +25,7 @@ void GUIOppLastCard::Bind(Binder& layout)
 
 void GUIOppLastCard::Show(Vec3 position, int uid)
 {
-    _face->ShowUnit(CommonDB::AllUnits[uid], 1);
-    _face->HideRank();
+    _face->ShowOpponentsUnit(CommonDB::AllUnits[uid]);
     _myWidget->SetAlpha(1);
     desPos = position;
     _percent = _lifeTime = 0;

@@ -12,6 +12,8 @@
 #include "gui/collectables/MovingStar.h"
 #include "stage/labels/DisplayProjection.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(SupplyMeter);
 
 namespace {
@@ -23,6 +25,7 @@ constexpr int kDoubleIncomeSteps = 2400;
 constexpr float kBannerScale = 50, kBannerRate = 15;
 constexpr float kHurriedPitch = 1.1f;
 constexpr float kStarBump = 1.6f;
+constexpr float kCounterHalfWidth = 15;
 
 void EaseToOwnSize(SceneObject& object, float rate)
 {
@@ -96,5 +99,10 @@ void SupplyMeter::ShowCounter()
         if (score % kPulseEvery == 0)
             lblMissionScore->Object().SetLocalScale(kPulseScale);
     }
-    EaseToOwnSize(lblMissionScore->Object(), kPulseRate);
+    SceneObject& counter = lblMissionScore->Object();
+    EaseToOwnSize(counter, kPulseRate);
+    // It swells along the bar and thins out as it does, so that it hides no card.
+    const float scale = counter.LocalScale().x;
+    counter.SetLocalPosition({(scale - 1) * kCounterHalfWidth, counter.LocalPosition().y, 0});
+    lblMissionScore->SetAlpha(std::min(kStarBump / scale, 1.0f));
 }

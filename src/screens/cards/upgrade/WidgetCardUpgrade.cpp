@@ -16,6 +16,7 @@
 #include "gui/GUIManager.h"
 #include "gui/cards/CardFace.h"
 #include "gui/cards/PartsBar.h"
+#include "gui/cards/Upgrades.h"
 #include "gui/text/GUITypeWrite.h"
 #include "link/PacketManager.h"
 #include "screens/cards/upgrade/GUIBonusDamage.h"
@@ -153,7 +154,7 @@ void WidgetCardUpgrade::ShowCard()
     lblRarity->SetText(CommonDB::RarityToStr(unit.Rarity));
     lblRarity->SetColor(GameColors::rarityColor[unit.Rarity]);
     prgParts->Show(owned);
-    effUpgrade->SetActive(PartsBar::HasEnoughParts(owned));
+    effUpgrade->SetActive(HasPartsToUpgrade(owned));
 }
 
 void WidgetCardUpgrade::ShowPreview()

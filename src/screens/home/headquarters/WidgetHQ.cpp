@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/ProgressBar.h"
 #include "gui/cards/PartsBar.h"
+#include "gui/cards/Upgrades.h"
 #include "screens/cards/upgrade/WidgetCardUpgrade.h"
 
 REGISTER_COMPONENT(WidgetHQ);
@@ -41,7 +42,7 @@ void WidgetHQ::UpdateGUIInfo()
     ShowAgainstMaximum(*prgCastleAttack, *lblCastleAttack, castle.Attack, owned.Level);
     ShowAgainstMaximum(*prgCastleHealth, *lblCastleHealth, castle.Health, owned.Level);
     prgCastleParts->Show(owned);
-    effUpgrade->SetActive(PartsBar::HasEnoughParts(owned));
+    effUpgrade->SetActive(HasPartsToUpgrade(owned));
 }
 
 void WidgetHQ::Bind(Binder& layout)

@@ -27,7 +27,7 @@ void BombViewer::OnActivate()
     CurrentBomb->Drop();
 }
 
-void BombViewer::OnBombAction()
+void BombViewer::ShowBombEffect()
 {
     if (Unit().AI_Frame == Card().ROF)
         SpecialEffectManager::ShowEffect(CurrentBomb->startEffect, Object().Position(), Object().Rotation());

@@ -14,9 +14,11 @@ private:
     void Bind(Binder& layout) override;
 
     void OnActivate() override;
-    void OnBombAction() override;
+    void OnBombAction() override { ShowBombEffect(); }
     void OnKill() override;
     float RemovalDelay() const override { return 2; }
+
+    void ShowBombEffect();
 
     Ref<BombEffect> effectBomb;
     Ref<SingleBomb> CurrentBomb;

@@ -73,12 +73,12 @@ void CastleViewer::UpdateLevelLabel()
         _myCastleLevel->SetAnchors(tranRank->Position());
 }
 
-void CastleViewer::OnAim(const GameUnitController& target)
+void CastleViewer::RotateTurret(const GameUnitController& target)
 {
-    _building->Weapon.AimAt(ToWorld(target.MidPosition()));
+    _building->Weapon.CorrectWeaponRot(ToWorld(target.MidPosition()));
 }
 
-void CastleViewer::OnShoot(const GameUnitController& target)
+void CastleViewer::ShootTurret(const GameUnitController& target)
 {
     FireBullets(_building->Muzzles, MainWeaponEffect, target);
 }

@@ -21,11 +21,13 @@ private:
     void LateUpdate() override;
     void OnDestroy() override;
 
-    void OnAim(const GameUnitController& target) override;
-    void OnShoot(const GameUnitController& target) override;
+    void OnAim(const GameUnitController& target) override { RotateTurret(target); }
+    void OnShoot(const GameUnitController& target) override { ShootTurret(target); }
     void OnDamage(int damage) override;
     void OnKill() override;
 
+    void RotateTurret(const GameUnitController& target);
+    void ShootTurret(const GameUnitController& target);
     void UpdateLights();
     void UpdateLevelLabel();
 

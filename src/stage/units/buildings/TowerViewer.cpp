@@ -34,7 +34,7 @@ void TowerViewer::OnActivate()
 
 void TowerViewer::OnAim(const GameUnitController& target)
 {
-    CurrentTower->Weapon.AimAt(ToWorld(target.MidPosition()));
+    CurrentTower->Weapon.CorrectWeaponRot(ToWorld(target.MidPosition()));
 }
 
 void TowerViewer::OnShoot(const GameUnitController& target)

@@ -2,7 +2,7 @@
 
 #include "stage/units/Gunnery.h"
 
-void TowerWeapon::AimAt(Vec3 point) const
+void TowerWeapon::CorrectWeaponRot(Vec3 point) const
 {
     if (chasis)
         chasis->SetLocalEulerAngles({0, AnglesTowards(*chasis, point).y, 0});

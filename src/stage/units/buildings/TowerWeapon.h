@@ -7,7 +7,7 @@
 /// The groups of a building's model that make its weapon. An unarmed building has none.
 struct TowerWeapon {
     /// The chassis turns, and the barrels rise or dip.
-    void AimAt(Vec3 point) const;
+    void CorrectWeaponRot(Vec3 point) const;
 
     Ref<SceneObject> chasis;
     std::vector<Ref<SceneObject>> barrels;
