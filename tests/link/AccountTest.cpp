@@ -73,7 +73,8 @@ TEST_F(AccountTest, ChangesAndDocumentsApplyWhollyOrNotAtAll)
         EXPECT_EQ(player.xp, 1) << unsound;
         EXPECT_EQ(player.gold, 5000) << unsound;
     }
-    for (const char* unsound : {R"({"xp":9,"units_data":"Px;"})", R"({"xp":9,"chestlist_data":"I99,T0;"})", "locked"}) {
+    for (const char* unsound : {R"({"xp":9,"units_data":"Px;"})", R"({"xp":9,"chestlist_data":"I99,T0;"})",
+                                R"({"xp":9,"units_data":"L-1;"})", "locked"}) {
         server->On("client_id/", unsound);
         PacketManager::ClientRestore(GameClient::IdToRes(kOtherId));
         Drain();

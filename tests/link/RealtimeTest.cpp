@@ -111,6 +111,16 @@ protected:
         }
     }
 
+    /// Steps the battle while the own pings come back and the opponent says nothing.
+    void StepUnheard(int steps)
+    {
+        for (int step = 0; step < steps; ++step) {
+            RunFrames(step % 2 + 1);
+            Deliver();
+            Mission::StepBattle();
+        }
+    }
+
     /// Beside the castle.
     static int OpponentUnitCount() { return static_cast<int>(Mission::OpponentMovingUnits.size()) - 1; }
 
@@ -230,18 +240,22 @@ TEST_F(RealtimeTest, ASilentOpponentHoldsTheBattleAndThenLosesIt)
     EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentTimeOut);
 }
 
-TEST_F(RealtimeTest, ADeviceThatTrailsReachesTheEndAfterTheOpponentHasStoppedPinging)
+TEST_F(RealtimeTest, ADeviceThatTrailsGetsToTheEndOfTheTimeAfterTheOpponentsLastPing)
 {
     StartAction();
     Mission::TotFrames = Mission::MaxFrames - 28;
     PeerSends("ping", {{"tot_frames", std::to_string(Mission::MaxFrames - 9)}});
-    for (int step = 0; step < 200 && Game::GameState == GameSTATE::MissionAction; ++step) {
-        RunSeconds(0.025f);
-        Deliver();
-        Mission::StepBattle();
-    }
+    StepUnheard(30);
     EXPECT_EQ(Game::GameState, GameSTATE::MissionEnding);
     EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::TimeUp);
+}
+
+TEST_F(RealtimeTest, ADeviceThatTrailsMayCatchUpWithAVictoryButNotPlayOnAlone)
+{
+    StartAction();
+    PeerSends("victory", {{"victory", "1"}});
+    StepUnheard(100);
+    EXPECT_THAT(Mission::TotFrames, testing::AllOf(testing::Ge(40), testing::Lt(70)));
 }
 
 TEST_F(RealtimeTest, AKilledServerEndsTheBattleAsADrawThatCostsNothing)

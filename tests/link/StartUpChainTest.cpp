@@ -71,6 +71,11 @@ TEST_F(StartUpChainTest, TakesEachFallBackInTurn)
     EXPECT_TRUE(log.Contains("Old database will be used instead"));
     EXPECT_EQ(Launch(), "first") << "which the rubbish did not replace";
 
+    Publish("3", "#Game Info\ncaption\nname,bundle,999,999,999,false,false,false");
+    Launch();
+    EXPECT_EQ(Cipher::Decrypt(*UserFiles::Read(CommonDB::FailSafeDBPath)), first) << "nor one for a newer game";
+
+    Publish("4", "rubbish");
     UserFiles::Write(CommonDB::FailSafeDBPath, "damaged");
     EXPECT_EQ(Launch(), "built-in");
     EXPECT_TRUE(log.Contains("Default database will be used instead"));

@@ -30,8 +30,6 @@ void PostKey(const SDL_KeyboardEvent& event)
         Input::Post(Key::Enter);
     else if (event.keysym.scancode == SDL_SCANCODE_V && (event.keysym.mod & KMOD_CTRL))
         Input::Post(Key::Paste);
-    else if (code == SDLK_p)
-        Input::Post(Key::P);
 }
 
 } // namespace
@@ -141,14 +139,21 @@ void DesktopPlatform::OpenUrl(std::string_view url)
         Log::Error(Format("Cannot open {0}: {1}", url, SDL_GetError()));
 }
 
-bool DesktopPlatform::ShowDialog(std::string_view title, std::string_view message, std::string_view button, std::string_view otherButton)
+bool DesktopPlatform::ShowDialog(std::string_view title, std::string_view message, std::string_view button,
+                                 std::string_view otherButton)
 {
     // The log gets it too, for a desktop that cannot show dialogs.
     Log::Info(Format("{0}: {1}", title, message));
     const std::string titleText(title), messageText(message), buttonText(button), otherText(otherButton);
-    const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, buttonText.c_str()}, {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, otherText.c_str()}};
-    const SDL_MessageBoxData box{
-        SDL_MESSAGEBOX_INFORMATION, _window.Handle(), titleText.c_str(), messageText.c_str(), otherText.empty() ? 1 : 2, buttons, nullptr};
+    const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, buttonText.c_str()},
+                                                {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, otherText.c_str()}};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                                 _window.Handle(),
+                                 titleText.c_str(),
+                                 messageText.c_str(),
+                                 otherText.empty() ? 1 : 2,
+                                 buttons,
+                                 nullptr};
     int pressed = -1;
     SDL_ShowMessageBox(&box, &pressed);
     return pressed == 0;

@@ -5,7 +5,7 @@
 
 #include "engine/base/Math.h"
 
-enum class Key { Back, Backspace, Enter, Paste, P };
+enum class Key { Back, Backspace, Enter, Paste };
 
 /// Something a finger did. Positions are pixels from the bottom left.
 struct TouchEvent {

@@ -25,12 +25,14 @@ T Require(std::optional<T> value, std::string_view key)
     return *value;
 }
 
-/// Fills the fields from the mirror, and refuses cards and chests that the screens could not look up.
+/// Fills the fields from the mirror, and refuses cards, levels and chests that the screens could not look up.
 GameClient Refreshed(GameClient profile)
 {
     profile.UpdateLocalClient();
     for (const ClientDeckCard& card : profile.deck_data)
         Require(CommonDB::AllUnits.HasRow(card.CardID), "deck_data");
+    for (const ClientUnit& unit : profile.units_data)
+        Require(unit.Level >= 0, "units_data");
     for (const ClientChest& slot : profile.chestlist_data)
         Require(slot.ChestID == -1 || CommonDB::Chests.HasRow(slot.ChestID), "chestlist_data");
     profile.UpdateMongoClient();

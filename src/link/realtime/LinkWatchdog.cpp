@@ -45,6 +45,11 @@ void LinkWatchdog::OpponentPinged(int stepsLeft)
     _opponentIsThrough = stepsLeft <= _pingFrames;
 }
 
+void LinkWatchdog::OpponentFinished()
+{
+    _lastOppPingFrame = _frames + 2 * kHarmlessLead;
+}
+
 bool LinkWatchdog::FellBehind(double realTime) const
 {
     const double stepped = static_cast<double>(_frames) / CommonDB::FramePerSec;

@@ -16,6 +16,8 @@ public:
     void OwnPingReturned() { _lastMyPingFrame = _frames; }
     /// The opponent was heard from, with so many steps of the battle still to play.
     void OpponentPinged(int stepsLeft);
+    /// The opponent's battle is over and its pings have stopped. A device that trails gets the time to catch up.
+    void OpponentFinished();
 
     Link OwnLink() const { return Judge(_frames - _lastMyPingFrame); }
     Link OpponentLink() const { return _opponentIsThrough ? Link::Sound : Judge(_frames - _lastOppPingFrame); }

@@ -201,6 +201,7 @@ void RealtimeManager::OnVictory(const JsonRecord& message)
 
     const std::string victory = message.Text("victory");
     ZolmarDebug::Log(Format("Victory Received : {0}", victory));
+    _watchdog.OpponentFinished();
     if (victory == "1")
         DestroyIfDoomed(Mission::PlayerCastle);
     else if (victory == "0")
