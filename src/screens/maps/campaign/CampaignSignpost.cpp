@@ -1,0 +1,28 @@
+#include "screens/maps/campaign/CampaignSignpost.h"
+
+#include "core/database/CommonDB.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "gui/topbar/GUIFiller.h"
+
+REGISTER_COMPONENT(CampaignSignpost);
+
+void CampaignSignpost::Bind(Binder& layout)
+{
+    layout.Field("mission", _missionNo);
+    layout.Link("lblRegion", lblRegion);
+    layout.Link("lblCommander", lblCommander);
+    layout.Link("iconAvatar", iconAvatar);
+}
+
+void CampaignSignpost::OnEnable()
+{
+    if (!CommonDB::MainCampaign.HasRow(_missionNo))
+        return Object().SetActive(false);
+
+    const MissionData& mission = CommonDB::MainCampaign[_missionNo];
+    lblRegion->SetText(CommonDB::Arenas.HasRow(mission.SceneNo) ? CommonDB::Arenas[mission.SceneNo].Name : mission.Name);
+    lblCommander->SetText(mission.OppName);
+    iconAvatar->SetSpriteName(GUIFiller::AvatarSprite(mission.AvatarNo));
+}
