@@ -15,6 +15,7 @@
 #include "core/EventManager.h"
 #include "engine/storage/UserFiles.h"
 #include "core/device/PictureCache.h"
+#include "services/ads/HouseAds.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void Commands::Run(ScriptLine line)
         {"open", &Commands::Open},
         {"stage", &Commands::Stage},
         {"announce", &Commands::Announce},
+        {"ad-fault", &Commands::FailAds},
         {"shot", &Commands::Shot},
         {"widgets", &Commands::ListWidgets},
         {"screens", &Commands::ListScreens},
@@ -248,6 +250,15 @@ void Commands::Open(ScriptLine& line)
 void Commands::Stage(ScriptLine& line)
 {
     Staging(_driver).Run(line);
+}
+
+void Commands::FailAds(ScriptLine& line)
+{
+    const std::string step = line.Word("a step");
+    const std::optional<HouseAds::Fault> fault = ParseEnum<HouseAds::Fault>(step);
+    if (!fault)
+        throw BadLine(Format("'{0}' is not None, Initialize, Request or Show", step));
+    HouseAds::Failing = *fault;
 }
 
 void Commands::Announce(ScriptLine& line)

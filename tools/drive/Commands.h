@@ -37,6 +37,7 @@ private:
     void Open(ScriptLine& line);
     void Announce(ScriptLine& line);
     void Stage(ScriptLine& line);
+    void FailAds(ScriptLine& line);
 
     void Shot(ScriptLine& line);
     void ListWidgets(ScriptLine& line);

@@ -10,6 +10,7 @@
 #include "link/PacketManager.h"
 #include "link/RealtimeManager.h"
 #include "link/ServerManager.h"
+#include "services/ads/HouseAds.h"
 #include "stage/MissionManager.h"
 #include "engine/scene/SceneObject.h"
 #include "screens/system/tutorial/TutorialManager.h"
@@ -19,7 +20,7 @@ namespace {
 void ConnectCore(GameManager& game)
 {
     game.Listen(InputManager::BackPressed, [] {
- if (!TutorialManager::HoldsScreen())
+ if (!HouseAds::Dismiss() && !TutorialManager::HoldsScreen())
  GUIManager::GoBacK();
 });
     AudioManager::SectionIsSilent = []() -> std::optional<bool> {

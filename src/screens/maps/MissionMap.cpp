@@ -2,14 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Game.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "gui/GUIManager.h"
 #include "screens/maps/MissionNode.h"
+
+void MissionMap::SetData(std::string_view serializedData)
+{
+    SlidingScreen::SetData(serializedData);
+    if (!_landscape.empty())
+        Scene::Instantiate(std::exchange(_landscape, ""), &scrlviewMission->Content());
+}
 
 void MissionMap::UpdateGUIInfo()
 {
@@ -33,6 +42,7 @@ void MissionMap::Bind(Binder& layout)
     layout.Link("SampleLine", SampleLine);
     layout.Link("texBack", texBack);
     layout.Link("scrlviewMission", scrlviewMission);
+    layout.Field("landscape", _landscape);
     layout.Field("ItemDistant", ItemDistant);
     layout.Field("DownDistant", DownDistant);
     layout.Field("LineDegree", LineDegree);

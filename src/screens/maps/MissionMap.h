@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "gui/navigation/SlidingScreen.h"
@@ -10,6 +11,7 @@ class ScrollView;
 /// A long map that scrolls sideways, with one node for each mission on a route that swings up and down.
 class MissionMap : public SlidingScreen {
 public:
+    void SetData(std::string_view serializedData) override;
     void UpdateGUIInfo() override;
     /// Puts the next mission in the middle of the view.
     void ResetScrollview();
@@ -39,4 +41,6 @@ private:
     /// The step from node to node, and how far each lies above or below the template.
     int ItemDistant = 0, DownDistant = 0;
     int LineDegree = 0;
+    /// The file of the land under the nodes, until it is built: a player who never comes here never waits for it.
+    std::string _landscape;
 };

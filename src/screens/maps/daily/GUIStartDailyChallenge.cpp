@@ -37,7 +37,7 @@ void GUIStartDailyChallenge::StartShowing(int step)
         SetActive(cards[i], false);
         cards[i]->Initialize(ids[i], i < levels.size() ? ParseInt(levels[i]).value_or(1) : 1);
     }
-    Mission::DailyChallengeCards = Format("{0}-{1}-{2}", ids[0], ids[1], ids[2]);
+    Mission::DailyChallengeDeck = Format("{0}-{1}-{2}", ids[0], ids[1], ids[2]);
 
     SetActive(lblGetReady, false);
     Object().SetActive(true);

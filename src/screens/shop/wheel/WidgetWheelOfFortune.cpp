@@ -58,6 +58,7 @@ void WidgetWheelOfFortune::SetData(std::string_view serializedData)
     LastTimeWheelSpin = Preferences::GetInt(kLastSpinKey, 0);
     for (int section = 0; section < SpinWheelData::SWSections; ++section)
         ShowPrize(*WheelSections[section], section);
+    ShowPrize(*Showcase, PrizeID);
     objPrizeParticle->SetActive(false);
     VideoADManager::ReloadAllSystems();
     UpdateGUIInfo();
@@ -80,9 +81,10 @@ void WidgetWheelOfFortune::UpdateGUIInfo()
     objView->SetActive(Stage == STAGE::ReadyToView);
     objSpin->SetActive(Stage == STAGE::ReadyToSpin || Stage == STAGE::Spinning);
     effMainButton->SetActive(Stage == STAGE::ReadyToView || Stage == STAGE::ReadyToSpin);
-    if (!isResting)
+    if (!isResting) {
         objPrizeParticle->SetActive(false);
-    ShowPrize(*Showcase, objPrizeParticle->ActiveSelf() ? PrizeID : kJackpot);
+        ShowPrize(*Showcase, kJackpot);
+    }
 }
 
 void WidgetWheelOfFortune::AdShowedSuccessfullty()
@@ -184,11 +186,11 @@ void WidgetWheelOfFortune::EndSpin()
 {
     btnMain->SetInteractable(true);
     objPrizeParticle->SetActive(true);
+    ShowPrize(*Showcase, PrizeID);
     Audio::PlayInterfaceSound("wheel-win");
     Stage = STAGE::WheelSpinned;
     LastTimeWheelSpin = Game::CurrentTimeRough();
     Preferences::SetInt(kLastSpinKey, LastTimeWheelSpin);
-    // Shown before it is paid: a chest's experience may move the player on to the next wheel.
-    UpdateGUIInfo();
     PacketManager::ShopAdReward(ADReason::SpinWheel, PrizeID, tranCollectibles->Position());
+    UpdateGUIInfo();
 }
