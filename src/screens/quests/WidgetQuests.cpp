@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "gui/topbar/GUIFiller.h"
@@ -51,7 +52,7 @@ void WidgetQuests::Awake()
     SetActive(sampleSideQuestItem, false);
     for (int category = 1; category < QuestManager::Categories; ++category) {
         GUIQuestItem& row = CloneOf(*sampleSideQuestItem);
-        row.Object().SetName("SideQuest");
+        row.Object().SetName(Format("SideQuest{0}", category));
         row.Object().SetLocalPosition(PlaceOf(category - 1));
         SetUpRow(row, category);
         questItems.emplace_back(&row);
