@@ -30,7 +30,8 @@ tap DailyChallenge/Mission1/btnMain
 wait 1
 expect visible.OpeningChestEffect/BackButton False
 expect profile.dc_chest 1
-expect profile.gold 102
+# Two gold, and one for each of the eight parts that no card needs any more.
+expect profile.gold 110
 DRIVE
 
 # Two losses leave the run open; the last step's chest ends it.

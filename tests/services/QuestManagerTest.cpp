@@ -60,11 +60,13 @@ TEST_F(QuestManagerTest, AMainQuestBorrowsAGoalEvenFromAQuestThatIsNotReleasedYe
     Offer({Quest(0, 0, "REF_1_5"), Quest(0, 1, "REF_1_6"), Quest(1, 5, "Fortune", Game::Version + 1)});
     player.quests = "05";
     player.money = 1004;
+    player.UpdateMongoClient();
     EXPECT_FALSE(QuestManager::AnyQuestIsFinished());
     EXPECT_EQ(QuestManager::currentQuests[0]->Name, "Fortune");
     EXPECT_EQ(QuestManager::currentQuests[0]->Prize, 7);
     EXPECT_EQ(QuestManager::currentQuests[1], nullptr);
     player.money = 1005;
+    player.UpdateMongoClient();
     EXPECT_TRUE(QuestManager::AnyQuestIsFinished());
 
     player.quests = "1";
