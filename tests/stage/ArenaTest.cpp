@@ -12,12 +12,12 @@ namespace {
 /// The parameter tells whether this device is the host.
 class ArenaTest : public StageTest, public testing::WithParamInterface<bool> {
 protected:
-    /// How much of the view below the horizon is empty, on a screen of 20:9.
-    static float ShareOfHoles()
+    /// How much of the view below the horizon is empty, on a screen of 20:9. Narrower screens show a part of that.
+    static float ShareOfHoles(int rowsOfMargin = 3)
     {
         constexpr glm::ivec2 kPixels{200, 90};
         Camera& camera = *MissionManager::MissionCam->Cam;
-        const int horizon = RoundToInt(camera.sky.height * kPixels.y) + 3;
+        const int horizon = RoundToInt(camera.sky.height * kPixels.y) + rowsOfMargin;
         camera.textureSize = kPixels;
         camera.sky = {};
         ViewPlan plan;
@@ -30,12 +30,12 @@ protected:
             for (int x = 0; x < kPixels.x; ++x)
                 holes += picture.Pixel(x, y)[3] < 128;
         }
-        EXPECT_LT(horizon, kPixels.y / 3);
+        EXPECT_LT(horizon, kPixels.y / 2);
         return static_cast<float>(holes) / (kPixels.x * kPixels.y);
     }
 };
 
-TEST_P(ArenaTest, NoArenaShowsAnEdgeAtEitherEndOfThePan)
+TEST_P(ArenaTest, NoArenaShowsAnEdgeAtEitherEndOfThePanOrInTheVictoryFlight)
 {
     platform.BeginDrawing();
     int arena = 0;
@@ -46,8 +46,17 @@ TEST_P(ArenaTest, NoArenaShowsAnEdgeAtEitherEndOfThePan)
             RunFrames(2);
             EXPECT_EQ(ShareOfHoles(), 0) << "arena " << arena << ", pan " << pan;
         }
+
+        MissionManager::BeginAction();
+        Mission::OppCastle->ApplyDamage(Mission::OppCastle->Health * 100);
+        for (int second = 1; second <= 3; ++second) {
+            RunSeconds(1);
+            // The camera turns, so the horizon slopes.
+            EXPECT_EQ(ShareOfHoles(7), 0) << "arena " << arena << ", " << second << " s into the flight";
+        }
+        EXPECT_GT(MissionManager::MissionCam->Cam->fieldOfView, 35) << "the flight has not happened";
     }
-    EXPECT_GT(arena, 0);
+    EXPECT_EQ(arena, std::ssize(CommonDB::Arenas));
 }
 
 TEST_P(ArenaTest, TheSkyGoesToTheBattleCameraAndNotToOneOverTheInterface)
