@@ -88,8 +88,12 @@ TEST_F(TextContentTest, EveryStaticNameInTheDataHasItsText)
     std::vector<DataNode> names;
     for (const std::string& file : DataFiles::List(""))
         CollectStaticNames(DataFiles::Load(file), names);
-    for (const DataNode& name : names)
-        EXPECT_TRUE(english.StTexts.Find(Split(name.Text(), '$')[0])) << name.Text() << " in " << name.Where().file;
+    for (const DataNode& name : names) {
+        // What the assistant says is named in the same way.
+        const std::string key = Split(name.Text(), '$')[0];
+        EXPECT_TRUE(english.StTexts.Find(key) || english.MissionScripts.Find(key))
+            << key << " in " << name.Where().file;
+    }
 }
 
 } // namespace
