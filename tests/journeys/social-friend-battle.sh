@@ -17,12 +17,14 @@ until sending False
 tap Home/btnOnlineOps
 tap btnPlayVsFriend
 tap btnCopyID
+# No pop-up may stay over the battle, however many are open.
+open popup.Setting
 print clipboard
-back
 
 until text.lblHostName Ann 120
 tap friendBattleInvitation/btnStart
 until text.MissionStarting/lblOppName Ann 120
+expect visible.btnCopyID False
 $fight
 DRIVE
 bob=$device_pid

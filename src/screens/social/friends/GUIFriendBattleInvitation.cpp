@@ -23,7 +23,8 @@ constexpr float kLeavingSeconds = 1;
 bool IsBattleUnderWay()
 {
     const SECTION section = GUIManager::SectionNow();
-    return section == SECTION::OnlineSearch || section == SECTION::LoadMission || Game::GameState != GameSTATE::MainMenu;
+    return section == SECTION::OnlineSearch || section == SECTION::LoadMission ||
+           Game::GameState != GameSTATE::MainMenu;
 }
 
 } // namespace
@@ -66,7 +67,9 @@ void GUIFriendBattleInvitation::btnStart_Clicked()
     if (IsBattleUnderWay())
         return;
     _startTime = Time::Now() - Duration + kLeavingSeconds;
-    GUIManager::HideAllPopups();
+    // The banner lies over any number of pop-ups, and the navigator would hide only the topmost.
+    for (const PopupStruct* popup : GUIManager::Me->PopupStructs)
+        popup->PopupWidget->Hide();
     MissionManager::ShowOnlineSearch(OperationKind::PlayVsFriend, _hostId);
 }
 
