@@ -50,7 +50,9 @@ TEST_F(ModelDataTest, EveryModelIsBuiltAndNoTwoPicturesAreAlike)
 
     platform.BeginDrawing();
     std::map<std::vector<std::uint8_t>, std::string> pictures;
-    for (const std::string& name : ModelPictures::Names()) {
+    std::vector<std::string> names = ModelPictures::Names();
+    names.emplace_back("card-10-in-red");
+    for (const std::string& name : names) {
         const Image image = ModelPictures::Render(name);
         const auto [twin, isNew] = pictures.try_emplace({image.Pixels().begin(), image.Pixels().end()}, name);
         EXPECT_TRUE(isNew) << name << " looks like " << twin->second;

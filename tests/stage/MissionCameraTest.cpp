@@ -34,6 +34,16 @@ TEST_P(MissionCameraTest, AFingerDragsTheGroundAlongUpToTheBounds)
     EXPECT_LT(OnScreen(*Mission::OppCastle).x, 1);
 }
 
+TEST_P(MissionCameraTest, ANarrowScreenShowsAsMuchOfTheLanes)
+{
+    RunSeconds(8);
+    const float wide = OnScreen(*Mission::PlayerCastle).x;
+    EXPECT_GT(wide, 0);
+    const HeadlessPlatform tablet({1040, 780});
+    RunFrames(2);
+    EXPECT_NEAR(OnScreen(*Mission::PlayerCastle).x, wide, 0.02f);
+}
+
 TEST_P(MissionCameraTest, LeftAloneForFiveSecondsItFindsTheFront)
 {
     Time::SetScale(4);

@@ -9,7 +9,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/Label.h"
 
 #include <algorithm>
 #include <span>
@@ -40,8 +39,6 @@ std::string NamesOf(std::span<const int> cardIds, std::string_view separator)
 void AIManager::Bind(Binder& layout)
 {
     layout.Sibling(AIFSM);
-    layout.LinkIfPresent("lblDebugInitAI", lblDebugInitAI);
-    layout.LinkIfPresent("lblDebugAI", lblDebugAI);
     AIFSM->AddMethod("AI_Start", [this] { AI_Start(); });
     AIFSM->AddMethod("AI_WaitForMinScore", [this] { AI_WaitForMinScore(); });
     AIFSM->AddMethod("AI_FindCard", [this] { AI_FindCard(); });
@@ -83,8 +80,8 @@ void AIManager::CreateRandomAI()
         const WeeklyTournamentData* tournament = Mission::Tournament();
         SetAllowToDrop(Random::Range(0, 8) < 4 || (tournament && tournament->Name == "DeathMatch"));
     }
-    if (Game::IsDebugging() && lblDebugInitAI)
-        lblDebugInitAI->SetText(Format("Diff:{0:F2}\nintrvl:{1:N2}\nfuzziness:{2:F2}\nallow:{3}\nLowQuality:{4}",
+    if (Game::IsDebugging())
+        TemperDescribed.emit(Format("Diff:{0:F2}\nintrvl:{1:N2}\nfuzziness:{2:F2}\nallow:{3}\nLowQuality:{4}",
                                        ScoreDiff, DropInterval(), Fuzziness, AllowToDrop(), lowQualityAI));
 }
 
@@ -92,8 +89,8 @@ void AIManager::FixedUpdate()
 {
     if (Game::GameState == GameSTATE::MissionAction)
         Mission::Rules.PayOpponentIncome(ScoreDiff);
-    if (Game::IsDebugging() && lblDebugAI)
-        lblDebugAI->SetText(
+    if (Game::IsDebugging())
+        StateDescribed.emit(
             Format("Score:{0:N1}\nminScore:{1:N1}\nState{2}", MissionScore / 100, MinCardScore / 100, CurStateName()));
 }
 

@@ -3,12 +3,12 @@
 #include "battle/Mission.h"
 #include "battle/rules/ActionDeck.h"
 #include "engine/scene/Component.h"
+#include "engine/base/Signal.h"
 
 #include <array>
 #include <string_view>
 
 class CardWeigher;
-class Label;
 class StateMachine;
 
 /// Plays the opponent's side when it is not a person. The graph in data/battle/ai-graph.yaml calls its four steps.
@@ -29,6 +29,9 @@ public:
     void AI_FindCard();
     void AI_DropCard();
 
+    /// Read-outs while debugging: once for each battle, and once in each step.
+    static inline Signal<const std::string&> TemperDescribed, StateDescribed;
+
     static inline float& MissionScore = Mission::Rules.OpponentScore;
     static inline int& DroppedCardsCount = Mission::Rules.OpponentDroppedCardsCount;
 
@@ -48,7 +51,6 @@ private:
     void ShowNextCard(int cardSlot) { myDeck.NextCard(cardSlot); }
 
     Ref<StateMachine> AIFSM;
-    Ref<Label> lblDebugInitAI, lblDebugAI;
     int _candidateSlotNo = -1;
     std::array<float, ActionDeck::kHandSize> _slotWeights{};
 };

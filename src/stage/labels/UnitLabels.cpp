@@ -29,6 +29,7 @@ void UnitLabels::Bind(Binder& layout)
     layout.Link("SampleCastleLevel", SampleCastleLevel);
     layout.Link("EffPlayerBlood", EffPlayerBlood);
     layout.Link("EffOppBlood", EffOppBlood);
+    _numberCeiling = layout.Required<float>("numberCeiling");
     layout.LinkIfPresent("miniMap", _miniMap);
 }
 
@@ -68,6 +69,7 @@ void UnitLabels::ShowGainScore(int score, Vec3 worldPoint)
 
 void UnitLabels::ShowHealthReduce(int damage, Vec3 displayPosition)
 {
+    displayPosition.y = std::min(displayPosition.y, _numberCeiling);
     CloneOf(*sampleHealthReduce).InitializeLocal(-WholePoints(damage), displayPosition);
 }
 

@@ -43,6 +43,8 @@ private:
     Ref<GUICastleLevel> SampleCastleLevel;
     Ref<AnimationPlayer> EffPlayerBlood, EffOppBlood;
     Ref<SceneObject> _miniMap;
+    /// Damage numbers start no higher, so that they do not rise behind the top row.
+    float _numberCeiling = 0;
 
     std::vector<Ref<GUIHealthAndRank>> _ranks;
     std::vector<Ref<Sprite>> _miniIcons;

@@ -57,6 +57,8 @@ protected:
 
     void Hold(Vec3 fieldPoint, int frames = 10)
     {
+        // A pan of no length holds off the follow, which would move the ground under the finger.
+        MissionManager::MissionCam->MoveCam(0);
         const Vec2 card = Part("HandCard1").Position();
         const Vec2 pixel = MissionManager::MissionCam->Cam->WorldToScreenPoint(fieldPoint);
         finger.Press(card);

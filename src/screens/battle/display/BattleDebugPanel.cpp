@@ -6,6 +6,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Label.h"
 #include "link/RealtimeManager.h"
+#include "battle/ai/AIManager.h"
 
 REGISTER_COMPONENT(BattleDebugPanel);
 
@@ -15,9 +16,13 @@ void BattleDebugPanel::Bind(Binder& layout)
     layout.Link("lblHost", lblHost);
     layout.Link("lblOppId", lblOppId);
     layout.Link("lblFrames", lblFrames);
+    layout.Link("lblDebugInitAI", lblDebugInitAI);
+    layout.Link("lblDebugAI", lblDebugAI);
     layout.Field("aheadColor", _aheadColor);
     layout.Field("behindColor", _behindColor);
 
+    Listen(AIManager::TemperDescribed, [this](const std::string& text) { lblDebugInitAI->SetText(text); });
+    Listen(AIManager::StateDescribed, [this](const std::string& text) { lblDebugAI->SetText(text); });
     Listen(RealtimeManager::LeadMeasured, [this](int lead) { ShowLead(lead); });
     Listen(RealtimeManager::MatchStarted,
            [this](OperationKind, int, const std::string& opponent) { lblOppId->SetText(opponent); });
@@ -27,6 +32,8 @@ void BattleDebugPanel::Reset()
 {
     Object().SetActive(Game::IsDebugging());
     lblHost->SetText(Format("Host:{0}", Mission::IamHost));
+    SetActive(lblDebugInitAI, Mission::OpponentIsAI());
+    SetActive(lblDebugAI, Mission::OpponentIsAI());
 }
 
 void BattleDebugPanel::Update()

@@ -5,7 +5,8 @@
 
 class Label;
 
-/// While debugging: the step, which side hosts, who the opponent is and how far this device leads.
+/// While debugging: the step, which side hosts, who the opponent is, how far this device leads, and what an AI
+/// opponent is up to.
 class BattleDebugPanel final : public Component {
 public:
     void Reset();
@@ -16,6 +17,6 @@ private:
 
     void ShowLead(int lead);
 
-    Ref<Label> lblPing, lblHost, lblOppId, lblFrames;
+    Ref<Label> lblPing, lblHost, lblOppId, lblFrames, lblDebugInitAI, lblDebugAI;
     Color _aheadColor, _behindColor;
 };
