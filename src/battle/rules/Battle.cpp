@@ -199,9 +199,14 @@ std::optional<Mission_ENDREASON> Battle::StepManager()
     return std::nullopt;
 }
 
+bool Battle::IsIncomeDoubled() const
+{
+    return TotFrames > MaxFrames - kDoubleIncomeFrames;
+}
+
 int Battle::Income() const
 {
-    return TotFrames > MaxFrames - kDoubleIncomeFrames ? 2 * MissionAddScore : MissionAddScore;
+    return IsIncomeDoubled() ? 2 * MissionAddScore : MissionAddScore;
 }
 
 void Battle::PayOpponentIncome(float difficulty)

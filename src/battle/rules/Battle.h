@@ -32,6 +32,8 @@ public:
     std::optional<Mission_ENDREASON> Step();
     /// One step's income of an opponent that is played on this device.
     void PayOpponentIncome(float difficulty);
+    /// True in the last minute.
+    bool IsIncomeDoubled() const;
 
     /// Null, and nothing happens, for a castle and for an unknown card or lane: a drop may come from another device.
     GameUnitController* SpawnMovingUnit(int unitUid, int startFrame, Team myTeam, int wayLine, IntVec3 dropPos,

@@ -21,7 +21,6 @@ namespace {
 constexpr int kHundredths = 100;
 constexpr int kPulseEvery = 10;
 constexpr float kPulseScale = 5, kPulseRate = 5;
-constexpr int kDoubleIncomeSteps = 2400;
 constexpr float kBannerScale = 50, kBannerRate = 15;
 constexpr float kHurriedPitch = 1.1f;
 constexpr float kStarBump = 1.6f;
@@ -60,7 +59,7 @@ void SupplyMeter::Reset()
 
 void SupplyMeter::AnnounceDoubleIncome()
 {
-    const bool isDoubled = Mission::MissionAddScore > 0 && Mission::TotFrames > Mission::MaxFrames - kDoubleIncomeSteps;
+    const bool isDoubled = Mission::MissionAddScore > 0 && Mission::Rules.IsIncomeDoubled();
     if (!isDoubled || obj2XScore->ActiveSelf())
         return;
     obj2XScore->SetActive(true);
