@@ -1,5 +1,5 @@
 // A profile is refused, or else it comes back the same from being saved. The input also stands for the changes that a
-// server holds for a player.
+// server holds for a player, and for each of the profile's lists.
 #include "core/database/CommonDB.h"
 #include "core/profile/GameClient.h"
 #include "engine/storage/Files.h"
@@ -45,4 +45,9 @@ void Fuzz(std::string_view input)
 {
     Try([input](const GameClient& player) { return ProfileChanges::WithDocument(player, Document::FromJson(input)); });
     Try([input](const GameClient& player) { return ProfileChanges::WithHeldChanges(player, input, input); });
+    for (const char* list : {"units_data", "chestlist_data", "deck_data"}) {
+        Document document;
+        document.Set(list, std::string(input));
+        Try([&document](const GameClient& player) { return ProfileChanges::WithDocument(player, document); });
+    }
 }
