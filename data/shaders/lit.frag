@@ -43,14 +43,14 @@ flat in vec3 vColor;
 
 #ifdef SHADOW_ONLY
 const vec4 kShadowColor = vec4(0.07, 0.1, 0.27, 1.0) * 0.3; // navy, premultiplied
-uniform vec2 uViewportSize;
+in vec3 vClipPoint; // x, y and w
 #endif
 
 void main()
 {
 #ifdef SHADOW_ONLY
     // The shadow fades out before the edge of the picture can cut it off.
-    vec2 margin = 0.5 - abs(gl_FragCoord.xy / uViewportSize - 0.5);
+    vec2 margin = 0.5 - 0.5 * abs(vClipPoint.xy / vClipPoint.z);
     oColor = kShadowColor * (1.0 - Lit()) * smoothstep(0.0, 0.08, min(margin.x, margin.y));
 #else
     vec3 color = vShaded + vSunlight * Lit();

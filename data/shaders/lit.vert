@@ -33,6 +33,10 @@ flat out vec3 vNormal;
 flat out vec3 vColor;
 #endif
 
+#ifdef SHADOW_ONLY
+out vec3 vClipPoint;
+#endif
+
 void main()
 {
     vec4 position = vec4(vec4(aPosition, 1.0) * aWorldRows, 1.0);
@@ -49,6 +53,9 @@ void main()
 #ifdef SHADOWS
     vShadowPoint = (uWorldToShadow * position).xyz;
     vShadowOffset = mat3(uWorldToShadow) * normal * kNormalOffset;
+#endif
+#ifdef SHADOW_ONLY
+    vClipPoint = gl_Position.xyw;
 #endif
 #ifdef FOG
     vDepth = gl_Position.w;

@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "app/GameManager.h"
+#include "core/EventManager.h"
+#include "core/device/PictureCache.h"
 #include "drive/Autoplay.h"
 #include "drive/CardPlayer.h"
 #include "drive/Monkey.h"
@@ -11,10 +13,8 @@
 #include "drive/Widgets.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
-#include "gui/GUIManager.h"
-#include "core/EventManager.h"
 #include "engine/storage/UserFiles.h"
-#include "core/device/PictureCache.h"
+#include "gui/GUIManager.h"
 #include "services/ads/HouseAds.h"
 
 namespace {
@@ -77,6 +77,8 @@ void Commands::Run(ScriptLine line)
         {"announce", &Commands::Announce},
         {"ad-fault", &Commands::FailAds},
         {"shot", &Commands::Shot},
+        {"draw", &Commands::Draw},
+        {"cost", &Commands::PrintCost},
         {"widgets", &Commands::ListWidgets},
         {"screens", &Commands::ListScreens},
     };
@@ -279,6 +281,21 @@ void Commands::Announce(ScriptLine& line)
 void Commands::Shot(ScriptLine& line)
 {
     _driver.SaveShot(line.Word("FILE.png"));
+}
+
+void Commands::Draw(ScriptLine& line)
+{
+    const std::string setting = line.Word("on or off");
+    if (setting != "on" && setting != "off")
+        throw BadLine(Format("'{0}' is neither on nor off", setting));
+    _driver.SetDrawing(setting == "on");
+}
+
+void Commands::PrintCost(ScriptLine& line)
+{
+    const std::string report = _driver.Meter().Report();
+    if (!line.AtEnd())
+        std::cout << line.Rest() << ": " << report << '\n';
 }
 
 void Commands::ListWidgets(ScriptLine&)

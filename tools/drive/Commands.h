@@ -40,6 +40,8 @@ private:
     void FailAds(ScriptLine& line);
 
     void Shot(ScriptLine& line);
+    void Draw(ScriptLine& line);
+    void PrintCost(ScriptLine& line);
     void ListWidgets(ScriptLine& line);
     void ListScreens(ScriptLine& line);
 

@@ -18,6 +18,11 @@ void Driver::Step()
     if (_platform.IsQuitting())
         throw LineFailed("the game has quit");
     _game.Engine().Step();
+    if (_drawsEveryFrame) {
+        _game.Engine().Draw();
+        Renderer::Finish();
+    }
+    _meter.CountFrame();
 }
 
 void Driver::Wait(float seconds)

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/Application.h"
+#include "drive/FrameMeter.h"
 #include "engine/platform/HeadlessPlatform.h"
 
 /// The whole game without a window, advanced frame by frame.
@@ -23,13 +24,18 @@ public:
     /// Waits until the splash screen has given way.
     void WaitForStart();
 
+    /// Frames are otherwise drawn only for a shot.
+    void SetDrawing(bool everyFrame) { _drawsEveryFrame = everyFrame; }
+    FrameMeter& Meter() { return _meter; }
     void SaveShot(const std::filesystem::path& file);
 
     const HeadlessPlatform& Device() const { return _platform; }
     bool HasProfile() const { return _hasProfile; }
 
 private:
+    FrameMeter _meter;
     HeadlessPlatform _platform;
     Application _game;
     bool _hasProfile = false;
+    bool _drawsEveryFrame = false;
 };

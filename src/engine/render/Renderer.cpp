@@ -80,10 +80,7 @@ void Renderer::DrawOverlay()
 
 Image Renderer::Snapshot(const ViewPlan& plan)
 {
-    ViewPainter& views = Painter();
-    const RenderTarget target(plan.View().pixels.x, plan.View().pixels.y, ViewPainter::kSamples);
-    views.PaintToTexture(plan, target);
-    Image image = target.Read();
+    Image image = Painter().PaintToImage(plan);
     image.Unpremultiply();
     return image;
 }

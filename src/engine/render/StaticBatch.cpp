@@ -11,6 +11,9 @@ REGISTER_COMPONENT(StaticBatch);
 
 namespace {
 
+/// Much of a backdrop is in view at once, so small chunks would only add draws.
+constexpr float kBackdropChunkSize = 1024;
+
 struct Pile {
     Vec2 square;
     MeshLook look;
@@ -49,8 +52,8 @@ void StaticBatch::Start()
         MeshLook look = renderer->look;
         const Color tint = std::exchange(look.tint, Color::White());
         const bool castsShadows = std::exchange(look.castsShadows, true);
-        // A backdrop is in view from everywhere, so dividing it would only add draws.
-        const Vec2 square = look.hazy ? Vec2(0) : glm::floor(Vec2(middle.x, middle.z) / _chunkSize);
+        const float side = look.hazy ? kBackdropChunkSize : _chunkSize;
+        const Vec2 square = glm::floor(Vec2(middle.x, middle.z) / side);
         PileFor(piles, square, look).AddMesh(*renderer->mesh, placement, tint, castsShadows);
         renderer->SetEnabled(false);
     }

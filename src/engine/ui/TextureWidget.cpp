@@ -64,7 +64,7 @@ const Texture* TextureWidget::CurrentTexture(Painter& painter)
     if (_camera)
         return _camera->TargetTexture();
     if (_art)
-        return &painter.Sprites().Alone(*_art);
+        return &painter.Sprites().Repeating(*_art);
     if (!_imageTexture && !_image.IsEmpty())
         _imageTexture.emplace(_image, TextureOptions{.mipmaps = true});
     return _imageTexture ? &*_imageTexture : nullptr;

@@ -9,7 +9,8 @@ REGISTER_COMPONENT(Terrain);
 
 namespace {
 
-constexpr float kPieceWidth = 500;
+/// Narrow, so that little is drawn beyond the view and a point light is worked out for few pixels.
+constexpr float kPieceWidth = 125;
 constexpr float kJitter = 0.3f; ///< of a cell
 /// Each strip lies this much above the one before, which is enough to keep their faces apart.
 constexpr float kLayerHeight = 0.06f;

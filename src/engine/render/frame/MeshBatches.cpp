@@ -12,7 +12,8 @@ void MeshBatches::Clear()
     _indexOf.clear();
 }
 
-void MeshBatches::Add(const std::shared_ptr<const Mesh>& mesh, MeshStyle style, const MeshInstance& instance, float top)
+void MeshBatches::Add(const std::shared_ptr<const Mesh>& mesh, MeshStyle style, const MeshInstance& instance,
+                      const Bounds& box)
 {
     const auto [entry, isNew] = _indexOf.try_emplace({mesh.get(), style}, _used);
     if (isNew && _used++ == _batches.size())
@@ -21,13 +22,16 @@ void MeshBatches::Add(const std::shared_ptr<const Mesh>& mesh, MeshStyle style, 
     if (isNew) {
         batch.mesh = mesh;
         batch.style = style;
-        batch.top = top;
+        batch.bounds = box;
     }
+    batch.bounds.Add(box.min);
+    batch.bounds.Add(box.max);
     batch.instances.push_back(instance);
 }
 
 void MeshBatches::Sort()
 {
-    std::ranges::stable_sort(std::span(_batches.data(), _used), std::greater(), &MeshBatch::top);
+    std::ranges::stable_sort(std::span(_batches.data(), _used), std::greater(),
+                             [](const MeshBatch& batch) { return batch.bounds.max.y; });
     _indexOf.clear();
 }

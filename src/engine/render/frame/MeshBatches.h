@@ -32,7 +32,7 @@ struct MeshStyle {
 struct MeshBatch {
     std::shared_ptr<const Mesh> mesh;
     MeshStyle style;
-    float top = 0; ///< World height of the first copy.
+    Bounds bounds; ///< Of all the copies, in the world.
     std::vector<MeshInstance> instances;
 };
 
@@ -40,7 +40,7 @@ struct MeshBatch {
 class MeshBatches {
 public:
     void Clear();
-    void Add(const std::shared_ptr<const Mesh>& mesh, MeshStyle style, const MeshInstance& instance, float top);
+    void Add(const std::shared_ptr<const Mesh>& mesh, MeshStyle style, const MeshInstance& instance, const Bounds& box);
     /// Puts tall things first: seen from above they hide the ground, whose pixels are then never shaded.
     void Sort();
 

@@ -6,13 +6,14 @@
 
 namespace {
 
-/// Softening shows on the ground and on buildings. On the many small faces of units it would only cost time.
-MeshStyle::Shadows ShadowsOn(const Mesh& mesh, const MeshLook& look)
+/// A small stage has fine texels, whose edges need softening. Over a whole field it would only cost time.
+MeshStyle::Shadows ShadowsOn(const Mesh& mesh, const MeshLook& look, const Sunlight& sun)
 {
     constexpr float kBroad = 100;
     if (!look.receivesShadows)
         return MeshStyle::Shadows::None;
-    return look.shadowOnly || mesh.bounds.Size().x > kBroad ? MeshStyle::Shadows::Soft : MeshStyle::Shadows::Plain;
+    const bool soft = look.shadowOnly || (sun.shadowRadius > 0 && mesh.bounds.Size().x > kBroad);
+    return soft ? MeshStyle::Shadows::Soft : MeshStyle::Shadows::Plain;
 }
 
 } // namespace
@@ -45,14 +46,14 @@ void ViewPlan::AddMesh(const std::shared_ptr<const Mesh>& mesh, const Mat4& worl
     const MeshInstance instance{{rows[0], rows[1], rows[2]}, PackedColor(look.tint), PackedColor(look.flash)};
     const bool reflected = glm::determinant(glm::mat3(world)) < 0;
     if (seen)
-        _opaque.Add(mesh, {reflected, ShadowsOn(*mesh, look), look.hazy, look.shadowOnly}, instance, box.max.y);
+        _opaque.Add(mesh, {reflected, ShadowsOn(*mesh, look, _sun), look.hazy, look.shadowOnly}, instance, box);
     if (casts)
-        _casters.Add(mesh, {.reflected = reflected}, instance, box.max.y);
+        _casters.Add(mesh, {.reflected = reflected}, instance, box);
 }
 
 void ViewPlan::AddLight(const Light& light)
 {
-    if (Sees({light.position - light.range, light.position + light.range}))
+    if (light.color != Vec3(0) && Sees({light.position - light.range, light.position + light.range}))
         _lights.push_back(light);
 }
 
@@ -65,6 +66,14 @@ void ViewPlan::Finish()
     }
     _opaque.Sort();
     _translucent.Sort();
+}
+
+bool ViewPlan::IsLitByPoints(const MeshBatch& batch) const
+{
+    return !batch.style.hazy && std::ranges::any_of(_lights, [&](const Light& light) {
+        const Vec3 nearest = glm::clamp(light.position, batch.bounds.min, batch.bounds.max);
+        return glm::distance(nearest, light.position) < light.range;
+    });
 }
 
 int ViewPlan::DrawCount() const

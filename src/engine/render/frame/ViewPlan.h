@@ -34,6 +34,8 @@ public:
     const Air& AirSettings() const { return _air; }
     const Sky& SkySettings() const { return _sky; }
     const Mat4& ShadowProjection() const { return _shadowProjection; }
+    /// Whether a point light reaches any copy in the batch.
+    bool IsLitByPoints(const MeshBatch& batch) const;
     std::span<const Light> Lights() const { return _lights; }
     std::span<const MeshBatch> Opaque() const { return _opaque.All(); }
     std::span<const MeshBatch> Casters() const { return _casters.All(); }

@@ -72,10 +72,12 @@ void MeshPainter::PaintLit(const ViewPlan& plan, const Mat4& viewProjection, boo
     UploadInstances(plan.Opaque());
     std::size_t first = 0;
     std::optional<MeshStyle> style;
+    bool pointLights = false;
     for (const MeshBatch& batch : plan.Opaque()) {
-        if (style != batch.style) {
+        if (style != batch.style || pointLights != plan.IsLitByPoints(batch)) {
             style = batch.style;
-            UseLitShader(plan, viewProjection, *style);
+            pointLights = plan.IsLitByPoints(batch);
+            UseLitShader(plan, viewProjection, *style, pointLights);
             glFrontFace(style->reflected == upsideDown ? GL_CW : GL_CCW);
         }
         DrawInstances(Uploaded(batch.mesh).lit, batch.mesh->indices.size(), first, batch.instances.size());
@@ -83,7 +85,8 @@ void MeshPainter::PaintLit(const ViewPlan& plan, const Mat4& viewProjection, boo
     }
 }
 
-void MeshPainter::UseLitShader(const ViewPlan& plan, const Mat4& viewProjection, const MeshStyle& style)
+void MeshPainter::UseLitShader(const ViewPlan& plan, const Mat4& viewProjection, const MeshStyle& style,
+                               bool pointLights)
 {
     const Air& air = plan.AirSettings();
     const Sunlight& sun = plan.SunSettings();
@@ -95,7 +98,7 @@ void MeshPainter::UseLitShader(const ViewPlan& plan, const Mat4& viewProjection,
         features.emplace_back("SOFT_SHADOWS");
     if (style.hazy || air.fog)
         features.emplace_back("FOG");
-    if (!style.hazy && !plan.Lights().empty())
+    if (pointLights)
         features.emplace_back("POINT_LIGHTS");
     if (style.shadowOnly)
         features.emplace_back("SHADOW_ONLY");
@@ -104,7 +107,6 @@ void MeshPainter::UseLitShader(const ViewPlan& plan, const Mat4& viewProjection,
     const Mat4 clipToTexture = glm::translate(glm::scale(Mat4(1), Vec3(0.5f)), Vec3(1));
     shader.Use();
     shader.Set("uViewProjection", viewProjection);
-    shader.Set("uViewportSize", Vec2(plan.View().pixels));
     shader.Set("uHandedness", style.reflected ? -1.0f : 1.0f);
     shader.Set("uGroundAmbient", Rgb(air.groundAmbient));
     shader.Set("uSkyAmbient", Rgb(air.skyAmbient));

@@ -36,7 +36,7 @@ private:
     const UploadedMesh& Uploaded(const std::shared_ptr<const Mesh>& mesh);
     void UploadInstances(std::span<const MeshBatch> batches);
     void DrawInstances(const Geometry& geometry, std::size_t indexCount, std::size_t first, std::size_t count) const;
-    void UseLitShader(const ViewPlan& plan, const Mat4& viewProjection, const MeshStyle& style);
+    void UseLitShader(const ViewPlan& plan, const Mat4& viewProjection, const MeshStyle& style, bool pointLights);
 
     Texture _shadowMap;
     GlObject _shadowFramebuffer{GlObject::Kind::Framebuffer};

@@ -49,13 +49,21 @@ void RenderTarget::Resolve() const
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Id());
 }
 
-Image RenderTarget::Read() const
+void RenderTarget::CopyOut() const
+{
+    const SavedFramebuffer destination;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Id());
+    glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::ReadInto(Image& image, int left, int top) const
 {
     const SavedFramebuffer previous;
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
-    Image image = ReadPixels(Width(), Height());
-    image.FlipVertically();
-    return image;
+    glPixelStorei(GL_PACK_ROW_LENGTH, image.Width());
+    glReadPixels(0, 0, std::min(Width(), image.Width() - left), std::min(Height(), image.Height() - top), GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.Pixel(left, top));
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
 }
 
 Image RenderTarget::ReadPixels(int width, int height)

@@ -16,8 +16,10 @@ public:
     void Bind() const;
     /// Brings the texture up to date with what was drawn, and leaves its framebuffer bound.
     void Resolve() const;
-    /// The texture's pixels, from v = 0 on.
-    Image Read() const;
+    /// Replaces the pixels of the bound framebuffer, which must be as large, with the texture's.
+    void CopyOut() const;
+    /// Copies the texture's pixels, from v = 0 on, into a picture; what overhangs is cut off.
+    void ReadInto(Image& image, int left, int top) const;
     /// Reads the bound framebuffer, which may be the window's, from its top row down.
     static Image ReadPixels(int width, int height);
 

@@ -15,7 +15,7 @@ using Message = std::array<char, 1024>;
 
 void AttachStage(GLuint program, GLenum stage, const std::string& file, std::span<const std::string_view> defines)
 {
-    std::string source = "#version 300 es\nprecision highp float;\n";
+    std::string source = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
     for (const std::string_view define : defines)
         source += fmt::format("#define {}\n", define);
     source += "#line 1\n" + DataFiles::ReadText(file);

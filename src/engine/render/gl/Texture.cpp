@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace {
 
@@ -22,10 +23,10 @@ Texture::Texture(int width, int height, TextureOptions options) : _width(width),
 {
     const auto levels = options.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
     const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    Bind();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, Id());
     glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels), StorageOf(options.format), width, height);
-    // Blending two mipmap levels would double the cost of every pixel when drawing in software.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -36,6 +37,16 @@ Texture::Texture(int width, int height, TextureOptions options) : _width(width),
 Texture::Texture(const Image& image, TextureOptions options) : Texture(image.Width(), image.Height(), options)
 {
     Upload(0, 0, image);
+}
+
+Texture Texture::Clear(int width, int height, TextureOptions options)
+{
+    // Row by row, since a whole blank picture would take as much memory again.
+    Texture texture(width, height, options);
+    const Image row(width, 1);
+    for (int y = 0; y < height; ++y)
+        texture.Upload(0, y, row);
+    return texture;
 }
 
 void Texture::Upload(int x, int y, int width, int height, const std::uint8_t* pixels)
@@ -56,7 +67,21 @@ void Texture::Bind(int unit) const
 {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, Id());
+    SampleMipmaps(_options.mipmaps);
     if (std::exchange(_mipmapsAreStale, false))
         glGenerateMipmap(GL_TEXTURE_2D);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void Texture::BindFullSize() const
+{
+    glBindTexture(GL_TEXTURE_2D, Id());
+    SampleMipmaps(false);
+}
+
+void Texture::SampleMipmaps(bool on) const
+{
+    // Blending two mipmap levels would double the cost of every pixel when drawing in software.
+    if (std::exchange(_samplesMipmaps, on) != on)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, on ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }

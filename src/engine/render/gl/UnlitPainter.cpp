@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kAtlasSide = EffectSprite::kCellsPerRow * EffectSprite::kCellPixels;
+
 Image Premultiplied(Image image)
 {
     image.Premultiply();
@@ -15,7 +17,7 @@ Image Premultiplied(Image image)
 
 } // namespace
 
-UnlitPainter::UnlitPainter()
+UnlitPainter::UnlitPainter() : _particleAtlas(Texture::Clear(kAtlasSide, kAtlasSide, {.mipmaps = true}))
 {
     constexpr std::size_t kStride = sizeof(TranslucentVertex);
     glBindVertexArray(_vertexArray.Id());
@@ -28,6 +30,8 @@ UnlitPainter::UnlitPainter()
 
 void UnlitPainter::Paint(const TranslucentList& list, const Mat4& viewProjection)
 {
+    // Sprites are named as a scene loads, so taking them now spares the first shot of a battle the wait.
+    UploadNewParticleSprites();
     glBindVertexArray(_vertexArray.Id());
     FillBuffer(GL_ARRAY_BUFFER, _vertices.Id(), list.Vertices(), GL_STREAM_DRAW);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Id(), list.Indices(), GL_STREAM_DRAW);
@@ -40,7 +44,7 @@ void UnlitPainter::Paint(const TranslucentList& list, const Mat4& viewProjection
         if (material)
             SetProperties(shader, *material, 0);
         else
-            BindParticleAtlas();
+            _particleAtlas.Bind();
         glDepthFunc(material && material->onTop ? GL_ALWAYS : GL_LEQUAL);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint32_t)));
@@ -86,16 +90,12 @@ void UnlitPainter::SetProperties(const Shader& shader, const Material& material,
         texture->Bind(firstUnit++);
 }
 
-void UnlitPainter::BindParticleAtlas()
+void UnlitPainter::UploadNewParticleSprites()
 {
-    constexpr int kSide = EffectSprite::kCellsPerRow * EffectSprite::kCellPixels;
     constexpr int kSpriteSide = EffectSprite::kCellPixels - 2 * EffectSprite::kMarginPixels;
-    if (!_particleAtlas)
-        _particleAtlas.emplace(Image(kSide, kSide), TextureOptions{.mipmaps = true});
     for (const auto names = EffectSprite::CellNames(); _cellsUploaded < names.size(); ++_cellsUploaded) {
         const glm::ivec2 corner = EffectSprite::TopLeftPixelOf(static_cast<int>(_cellsUploaded));
         const Image sprite = SpriteFile::Load(names[_cellsUploaded]).Resized(kSpriteSide, kSpriteSide);
-        _particleAtlas->Upload(corner.x, corner.y, Premultiplied(sprite));
+        _particleAtlas.Upload(corner.x, corner.y, Premultiplied(sprite));
     }
-    _particleAtlas->Bind();
 }

@@ -6,7 +6,6 @@
 #include "engine/render/gl/Texture.h"
 
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -26,7 +25,7 @@ public:
 private:
     const Shader& Use(const std::string& vertexName, const std::string& fragmentName);
     void SetProperties(const Shader& shader, const Material& material, int firstUnit);
-    void BindParticleAtlas();
+    void UploadNewParticleSprites();
 
     GlObject _vertexArray{GlObject::Kind::VertexArray};
     GlObject _emptyVertexArray{GlObject::Kind::VertexArray};
@@ -35,6 +34,6 @@ private:
     std::map<std::pair<std::string, std::string>, Shader> _shaders;
     /// By sprite and whether it repeats.
     ResourceCache<std::pair<std::string, bool>, Texture> _textures;
-    std::optional<Texture> _particleAtlas;
+    Texture _particleAtlas;
     std::size_t _cellsUploaded = 0;
 };

@@ -5,6 +5,9 @@
 
 namespace {
 
+/// Pictures are drawn in tiles, because a multisampled target for each would be slow to make, and some very large.
+constexpr int kTileSide = 448;
+
 void BlendPremultiplied()
 {
     glEnable(GL_BLEND);
@@ -33,10 +36,12 @@ void ViewPainter::PaintToScreen(const ViewPlan& plan, const Material* filter)
         return;
     }
 
-    const glm::ivec2 size = plan.View().pixels;
-    const RenderTarget& target =
-        _screenTargets.Get({size.x, size.y, _screenSamples}, [&] { return RenderTarget(size.x, size.y, _screenSamples); });
+    const RenderTarget& target = SharedTarget(plan.View().pixels, _screenSamples);
     PaintOffscreen(plan, target, false);
+    if (cover == 1 && !filter) {
+        target.CopyOut();
+        return;
+    }
     if (cover < 1)
         BlendPremultiplied();
     _unlit.PaintPicture(target.ColorTexture(), filter);
@@ -49,24 +54,60 @@ void ViewPainter::PaintToTexture(const ViewPlan& plan, const RenderTarget& targe
     PaintOffscreen(plan, target, true);
 }
 
+Image ViewPainter::PaintToImage(const ViewPlan& plan)
+{
+    const SavedFramebuffer previous;
+    ResetState();
+    PaintShadows(plan);
+
+    const glm::ivec2 size = plan.View().pixels;
+    const RenderTarget& tile = SharedTarget(glm::ivec2(kTileSide), kSamples);
+    Image image(size.x, size.y);
+    for (int top = 0; top < size.y; top += kTileSide) {
+        for (int left = 0; left < size.x; left += kTileSide) {
+            tile.Bind();
+            glViewport(-left, -top, size.x, size.y);
+            PaintView(plan, true);
+            tile.Resolve();
+            tile.ReadInto(image, left, top);
+        }
+    }
+    return image;
+}
+
 void ViewPainter::EndFrame()
 {
     _meshes.EndFrame();
     _unlit.EndFrame();
-    _screenTargets.EndFrame();
+    _sharedTargets.EndFrame();
+}
+
+const RenderTarget& ViewPainter::SharedTarget(glm::ivec2 size, int samples)
+{
+    return _sharedTargets.Get({size.x, size.y, samples}, [&] { return RenderTarget(size.x, size.y, samples); });
 }
 
 void ViewPainter::PaintOffscreen(const ViewPlan& plan, const RenderTarget& target, bool upsideDown)
 {
     const SavedFramebuffer previous;
-    if (!plan.Casters().empty()) {
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        _meshes.PaintShadows(plan);
-        ResetState();
-    }
-
+    PaintShadows(plan);
     target.Bind();
+    PaintView(plan, upsideDown);
+    target.Resolve();
+}
+
+void ViewPainter::PaintShadows(const ViewPlan& plan)
+{
+    if (plan.Casters().empty())
+        return;
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    _meshes.PaintShadows(plan);
+    ResetState();
+}
+
+void ViewPainter::PaintView(const ViewPlan& plan, bool upsideDown)
+{
     PaintSky(plan.SkySettings(), upsideDown);
 
     const Mat4 viewProjection = glm::scale(Mat4(1), Vec3(1, upsideDown ? -1 : 1, 1)) * plan.View().ViewProjection();
@@ -75,9 +116,7 @@ void ViewPainter::PaintOffscreen(const ViewPlan& plan, const RenderTarget& targe
     _meshes.PaintLit(plan, viewProjection, upsideDown);
     glDisable(GL_CULL_FACE);
     PaintTranslucent(plan, viewProjection);
-
     ResetState();
-    target.Resolve();
 }
 
 void ViewPainter::PaintSky(const Sky& sky, bool upsideDown)

@@ -17,6 +17,8 @@ public:
     void SetAntiAliasing(bool on) { _screenSamples = on ? kSamples : 0; }
     /// Draws a view into a target, top row first like every other texture.
     void PaintToTexture(const ViewPlan& plan, const RenderTarget& target);
+    /// Draws a view into a picture with premultiplied alpha.
+    Image PaintToImage(const ViewPlan& plan);
 
     /// Frees what has not been drawn for some seconds.
     void EndFrame();
@@ -24,6 +26,9 @@ public:
 
 private:
     void PaintOffscreen(const ViewPlan& plan, const RenderTarget& target, bool upsideDown);
+    void PaintShadows(const ViewPlan& plan);
+    void PaintView(const ViewPlan& plan, bool upsideDown);
+    const RenderTarget& SharedTarget(glm::ivec2 size, int samples);
     void PaintSky(const Sky& sky, bool upsideDown);
     void PaintTranslucent(const ViewPlan& plan, const Mat4& viewProjection);
 
@@ -33,5 +38,5 @@ private:
     GlObject _emptyVertexArray{GlObject::Kind::VertexArray};
     int _screenSamples = kSamples;
     /// By width, height and samples.
-    ResourceCache<std::array<int, 3>, RenderTarget> _screenTargets;
+    ResourceCache<std::array<int, 3>, RenderTarget> _sharedTargets;
 };

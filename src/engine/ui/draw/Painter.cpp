@@ -17,6 +17,11 @@ constexpr float kFieldEdge = 128.0f / 255;
 /// The height over which a letter's gradient runs, in ems.
 constexpr float kCapitalHeight = 0.68f;
 
+/// Up to this many texels to a pixel, the general shader too reads a picture's full-size level.
+constexpr float kFullSizeDensity = 2.35f;
+/// In pixels. On a smaller quad the plain shader saves less than a new draw call costs.
+constexpr float kBroadArea = 2500;
+
 void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t stride, std::size_t offset)
 {
     glEnableVertexAttribArray(index);
@@ -58,6 +63,7 @@ void Painter::Begin(const Box& canvas, Vec2 pixels)
 void Painter::End()
 {
     Flush();
+    _sprites.EndFrame();
 }
 
 void Painter::Place(const Placement& placement, float alpha, float brightness, const Box& clip)
@@ -82,12 +88,28 @@ void Painter::DrawMesh(const SpriteAtlas::Region& picture, std::span<const MeshQ
     const Vec2 style(paint.greyed ? 1 : 0, 0);
     const Vec2 uvSize = picture.uv.Size();
     for (const MeshQuad& quad : mesh) {
-        Vertex* vertex = AddQuad();
-        for (const MeshCorner& corner : quad) {
-            const Rgba color = plain ? plainColor : Pack(paint, (corner.position.y - box.min.y) / box.Size().y);
-            *vertex++ = {_placement.Apply(corner.position), picture.uv.min + uvSize * corner.uv, color, style};
+        MeshQuad placed = quad;
+        for (MeshCorner& corner : placed)
+            corner = {_placement.Apply(corner.position), picture.uv.min + uvSize * corner.uv};
+        Vertex* vertices = AddQuad(BrushFor(placed, paint));
+        for (std::size_t i = 0; i < quad.size(); ++i) {
+            const Rgba color = plain ? plainColor : Pack(paint, (quad[i].position.y - box.min.y) / box.Size().y);
+            vertices[i] = {placed[i].position, placed[i].uv, color, style};
         }
     }
+}
+
+Painter::Brush Painter::BrushFor(const MeshQuad& onCanvas, const Paint& paint) const
+{
+    const auto pixelsTo = [&](int corner) {
+        return glm::distance(onCanvas[0].position, onCanvas[corner].position) * _pixelsPerUnit.y;
+    };
+    const auto isFullSizeTo = [&](int corner) {
+        const Vec2 texels = (onCanvas[corner].uv - onCanvas[0].uv) * Vec2(_picture->Width(), _picture->Height());
+        return glm::length(texels) <= kFullSizeDensity * pixelsTo(corner);
+    };
+    const bool isWorthIt = _brush == Brush::Plain || pixelsTo(1) * pixelsTo(3) >= kBroadArea;
+    return isWorthIt && !paint.greyed && isFullSizeTo(1) && isFullSizeTo(3) ? Brush::Plain : Brush::General;
 }
 
 void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, float grow, const Paint& paint)
@@ -113,7 +135,7 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, float grow
 
     const MeshQuad quad =
         QuadOf({pen + low * fontSize, pen + high * fontSize}, {region->uv.min + uvTrim, region->uv.max - uvTrim});
-    Vertex* vertices = AddQuad();
+    Vertex* vertices = AddQuad(Brush::General);
     for (std::size_t i = 0; i < quad.size(); ++i)
         vertices[i] = {_placement.Apply(quad[i].position), quad[i].uv, i == 1 || i == 2 ? top : bottom, style};
 }
@@ -132,10 +154,11 @@ Painter::Rgba Painter::Pack(const Paint& paint, float height) const
             byte(blend(paint.bottom.b, paint.top.b) * light), byte(paint.additive ? 0 : alpha)};
 }
 
-Painter::Vertex* Painter::AddQuad()
+Painter::Vertex* Painter::AddQuad(Brush brush)
 {
-    if (_quadCount == kQuadsPerCall)
+    if (_quadCount == kQuadsPerCall || brush != _brush)
         Flush();
+    _brush = brush;
     return &_vertices[4 * _quadCount++];
 }
 
@@ -151,15 +174,20 @@ void Painter::Flush()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const glm::ivec2 low = glm::round((_clip.min - _canvas.min) * _pixelsPerUnit);
     const glm::ivec2 high = glm::round((_clip.max - _canvas.min) * _pixelsPerUnit);
-    glEnable(GL_SCISSOR_TEST);
+    if (_clip != _canvas)
+        glEnable(GL_SCISSOR_TEST);
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 
-    _shader.Use();
-    _shader.Set("uCanvasSize", _canvas.Size());
-    _shader.Set("uPicture", 0);
-    _shader.Set("uGlyphs", 1);
-    _glyphs.Page().Bind(1);
-    (_picture ? *_picture : _glyphs.Page()).Bind(0);
+    const Shader& shader = _brush == Brush::Plain ? _plainShader : _generalShader;
+    shader.Use();
+    shader.Set("uCanvasSize", _canvas.Size());
+    if (_brush == Brush::Plain) {
+        _picture->BindFullSize();
+    } else {
+        shader.Set("uGlyphs", 1);
+        _glyphs.Page().Bind(1);
+        (_picture ? *_picture : _glyphs.Page()).Bind(0);
+    }
 
     glBindVertexArray(_vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Id());

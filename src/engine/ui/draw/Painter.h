@@ -50,11 +50,17 @@ private:
         Vec2 style;
     };
 
+    /// `General` draws letters and any picture. `Plain` is half as dear, but draws only pictures in their own colours
+    /// that need no mipmap.
+    enum class Brush { General, Plain };
+
+    Brush BrushFor(const MeshQuad& onCanvas, const Paint& paint) const;
     Rgba Pack(const Paint& paint, float height) const;
-    Vertex* AddQuad();
+    Vertex* AddQuad(Brush brush);
     void Flush();
 
-    Shader _shader{"interface"};
+    Shader _generalShader{"interface"};
+    Shader _plainShader{"interface", "interface-plain"};
     GlObject _vertexArray{GlObject::Kind::VertexArray};
     GlObject _vertexBuffer{GlObject::Kind::Buffer};
     GlObject _indexBuffer{GlObject::Kind::Buffer};
@@ -63,6 +69,7 @@ private:
 
     std::vector<Vertex> _vertices;
     std::size_t _quadCount = 0;
+    Brush _brush = Brush::General;
     const Texture* _picture = nullptr;
     Box _canvas, _clip;
     Vec2 _pixelsPerUnit{1, 1};

@@ -8,10 +8,18 @@
 namespace {
 
 constexpr int kSide = 2048;
-/// Bigger pictures would fill a page by themselves.
-constexpr int kLargestShared = 768;
+/// In interface units. Bigger pictures would soon fill a page.
+constexpr float kLargestSharedArea = 132 * 132;
+constexpr float kLongestShared = 384;
+/// About 48 MB with their mipmaps: the home screen and a whole collection of cards.
+constexpr std::size_t kMostPixelsAlone = 9'000'000;
 /// Keeps neighbours apart down to the third mipmap.
 constexpr int kMargin = 8;
+
+std::size_t PixelsOf(const Texture& texture)
+{
+    return static_cast<std::size_t>(texture.Width()) * texture.Height();
+}
 
 Image PremultipliedPicture(const SpriteArt& art)
 {
@@ -39,29 +47,46 @@ Image WithMargin(const Image& picture)
 
 } // namespace
 
-const SpriteAtlas::Region& SpriteAtlas::Find(const SpriteArt& art)
+SpriteAtlas::Region SpriteAtlas::Find(const SpriteArt& art)
 {
+    if (art.size.x * art.size.y > kLargestSharedArea || std::max(art.size.x, art.size.y) > kLongestShared)
+        return {&Alone(art, false)};
     const auto known = _regions.find(&art);
-    return known != _regions.end() ? known->second : _regions[&art] = Add(art);
+    return known != _regions.end() ? known->second : _regions[&art] = Pack(art);
 }
 
-const Texture& SpriteAtlas::Alone(const SpriteArt& art)
+void SpriteAtlas::EndFrame()
 {
-    if (!_alone.contains(&art))
-        _alone.emplace(&art, Texture(PremultipliedPicture(art), {.mipmaps = true, .repeat = true}));
-    return _alone.at(&art);
+    while (_pixelsAlone > kMostPixelsAlone) {
+        const auto oldest =
+            std::ranges::min_element(_alone, {}, [](const auto& entry) { return entry.second.lastUsed; });
+        if (oldest->second.lastUsed == _frame)
+            break;
+        _pixelsAlone -= PixelsOf(oldest->second.texture);
+        _alone.erase(oldest);
+    }
+    ++_frame;
 }
 
-SpriteAtlas::Region SpriteAtlas::Add(const SpriteArt& art)
+const Texture& SpriteAtlas::Alone(const SpriteArt& art, bool repeat)
+{
+    auto entry = _alone.find({&art, repeat});
+    if (entry == _alone.end()) {
+        Texture texture(PremultipliedPicture(art), {.mipmaps = true, .repeat = repeat});
+        _pixelsAlone += PixelsOf(texture);
+        entry = _alone.emplace(std::pair(&art, repeat), OwnTexture{std::move(texture)}).first;
+    }
+    entry->second.lastUsed = _frame;
+    return entry->second.texture;
+}
+
+SpriteAtlas::Region SpriteAtlas::Pack(const SpriteArt& art)
 {
     const Image picture = PremultipliedPicture(art);
-    if (std::max(picture.Width(), picture.Height()) > kLargestShared)
-        return {&_pages.emplace_back(Page{Texture(picture, {.mipmaps = true}), ShelfPacker(0)}).texture};
-
     const Image cell = WithMargin(picture);
     for (std::size_t i = 0;; ++i) {
         if (i == _pages.size())
-            _pages.push_back({Texture(Image(kSide, kSide), {.mipmaps = true}), ShelfPacker(kSide)});
+            _pages.push_back({Texture::Clear(kSide, kSide, {.mipmaps = true}), ShelfPacker(kSide)});
         const auto corner = _pages[i].packer.Reserve(cell.Width(), cell.Height());
         if (!corner)
             continue;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "engine/render/gl/Texture.h"
 #include "engine/ui/Box.h"
@@ -9,7 +11,8 @@
 
 struct SpriteArt;
 
-/// The sprites drawn so far, packed onto as many pages as they need.
+/// The sprites drawn so far. Small ones are packed onto shared pages and stay. A large one has a texture of its own,
+/// which makes way for others when it has long gone unseen.
 class SpriteAtlas {
 public:
     /// A picture on a texture with premultiplied alpha. `uv.min` is the picture's bottom left.
@@ -18,20 +21,30 @@ public:
         Box uv{{0, 1}, {1, 0}};
     };
 
-    /// Adds the sprite on first use.
-    const Region& Find(const SpriteArt& art);
+    /// Adds the sprite on first use. The region holds until the frame ends.
+    Region Find(const SpriteArt& art);
     /// The sprite on a texture of its own, which repeats.
-    const Texture& Alone(const SpriteArt& art);
+    const Texture& Repeating(const SpriteArt& art) { return Alone(art, true); }
+
+    void EndFrame();
 
 private:
     struct Page {
         Texture texture;
         ShelfPacker packer;
     };
+    struct OwnTexture {
+        Texture texture;
+        unsigned lastUsed = 0;
+    };
 
-    Region Add(const SpriteArt& art);
+    Region Pack(const SpriteArt& art);
+    const Texture& Alone(const SpriteArt& art, bool repeat);
 
     std::deque<Page> _pages;
     std::map<const SpriteArt*, Region> _regions;
-    std::map<const SpriteArt*, Texture> _alone;
+    /// By sprite, and whether it repeats.
+    std::map<std::pair<const SpriteArt*, bool>, OwnTexture> _alone;
+    std::size_t _pixelsAlone = 0;
+    unsigned _frame = 0;
 };
