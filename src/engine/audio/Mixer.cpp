@@ -10,6 +10,7 @@
 #include <AL/alext.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/platform/QuietStandardError.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ void Adjust(ALuint source, const HeardVoice& heard)
 
 std::unique_ptr<Mixer> Mixer::OpenDevice()
 {
+    // Without a sound card, each driver that is tried complains at length.
+    const QuietStandardError quiet;
     return Open(alcOpenDevice(nullptr), false);
 }
 

@@ -27,13 +27,12 @@ glm::ivec2 EffectSprite::TopLeftPixelOf(int cell)
 
 void Read(const DataNode& node, EffectSprite& sprite)
 {
-    constexpr int kRow = EffectSprite::kCellsPerRow;
-    constexpr float kAtlasPixels = kRow * EffectSprite::kCellPixels;
+    const Vec2 atlasPixels(EffectSprite::kAtlasPixels);
     const auto cell = std::ranges::find(Cells(), node.Text()) - Cells().begin();
-    if (cell == kRow * kRow)
+    if (cell == EffectSprite::kCellsPerRow * EffectSprite::kRows)
         node.Fail("the atlas of effect sprites is full");
     if (cell == std::ssize(Cells()))
         Cells().push_back(SpriteFile::NameIn(node));
-    sprite._topLeft = Vec2(EffectSprite::TopLeftPixelOf(static_cast<int>(cell))) / kAtlasPixels;
-    sprite._size = (EffectSprite::kCellPixels - 2 * EffectSprite::kMarginPixels) / kAtlasPixels;
+    sprite._topLeft = Vec2(EffectSprite::TopLeftPixelOf(static_cast<int>(cell))) / atlasPixels;
+    sprite._size = Vec2(EffectSprite::kCellPixels - 2 * EffectSprite::kMarginPixels) / atlasPixels;
 }

@@ -10,7 +10,9 @@
 class EffectSprite {
 public:
     static constexpr int kCellsPerRow = 8;
+    static constexpr int kRows = 4;
     static constexpr int kCellPixels = 256;
+    static constexpr glm::ivec2 kAtlasPixels{kCellsPerRow * kCellPixels, kRows* kCellPixels};
     /// The clear rim of a cell, which keeps its neighbours out of the smaller mipmaps.
     static constexpr int kMarginPixels = 8;
 
@@ -24,6 +26,6 @@ public:
     friend void Read(const DataNode& node, EffectSprite& sprite);
 
 private:
-    Vec2 _topLeft{0.5f / kCellsPerRow};
-    float _size = 0;
+    Vec2 _topLeft{0.5f / kCellsPerRow, 0.5f / kRows};
+    Vec2 _size{0};
 };

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kAtlasSide = EffectSprite::kCellsPerRow * EffectSprite::kCellPixels;
-
 Image Premultiplied(Image image)
 {
     image.Premultiply();
@@ -17,7 +15,8 @@ Image Premultiplied(Image image)
 
 } // namespace
 
-UnlitPainter::UnlitPainter() : _particleAtlas(Texture::Clear(kAtlasSide, kAtlasSide, {.mipmaps = true}))
+UnlitPainter::UnlitPainter()
+    : _particleAtlas(Texture::Clear(EffectSprite::kAtlasPixels.x, EffectSprite::kAtlasPixels.y, {.mipmaps = true}))
 {
     constexpr std::size_t kStride = sizeof(TranslucentVertex);
     glBindVertexArray(_vertexArray.Id());
