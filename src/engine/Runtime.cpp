@@ -62,7 +62,9 @@ void Runtime::Step()
 void Runtime::Draw()
 {
     _platform.BeginDrawing();
-    Renderer::DrawWorld();
+    Renderer::DrawTextures();
+    if (!_interface.HidesWorld())
+        Renderer::DrawWorld();
     _interface.Draw();
     Renderer::DrawOverlay();
 }

@@ -54,18 +54,27 @@ void Renderer::SetAntiAliasing(bool on)
     antiAliasing = on;
 }
 
+void Renderer::DrawTextures()
+{
+    for (Camera* camera : CamerasInOrder(false)) {
+        if (!camera->textureSize)
+            continue;
+        camera->Plan(sharedPlan);
+        Painter().PaintToTexture(sharedPlan, camera->Target());
+    }
+}
+
 void Renderer::DrawWorld()
 {
     ViewPainter& views = Painter();
     glViewport(0, 0, Screen::Width(), Screen::Height());
     glClearColor(kEmptyScreen.r, kEmptyScreen.g, kEmptyScreen.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    for (Camera* camera : CamerasInOrder(false)) {
-        camera->Plan(sharedPlan);
+    for (const Camera* camera : CamerasInOrder(false)) {
         if (camera->textureSize)
-            views.PaintToTexture(sharedPlan, camera->Target());
-        else
-            views.PaintToScreen(sharedPlan, camera->filter.get());
+            continue;
+        camera->Plan(sharedPlan);
+        views.PaintToScreen(sharedPlan, camera->filter.get());
     }
 }
 

@@ -21,6 +21,8 @@ public:
     /// Smooth edges on the screen. They are on at first, and dear without a graphics card.
     static void SetAntiAliasing(bool on);
 
+    /// Draws the cameras that have textures of their own.
+    static void DrawTextures();
     /// Clears the screen and draws every camera that lies under the interface.
     static void DrawWorld();
     /// Draws the cameras that lie over the interface, and ends the frame.

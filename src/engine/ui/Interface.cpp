@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Curtain.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/draw/Painter.h"
 
@@ -10,7 +11,7 @@ Interface::~Interface() = default;
 
 void Interface::Arrange()
 {
-    Canvas::Arrange();
+    _hidesWorld = Curtain::FindClosed(Canvas::Arrange()).has_value();
 }
 
 void Interface::Draw()
@@ -18,7 +19,8 @@ void Interface::Draw()
     if (!_painter)
         _painter = std::make_unique<Painter>();
     _painter->Begin(Canvas::Bounds(), Screen::Size());
-    for (const ShownWidget& shown : Canvas::Arrange()) {
+    const std::span<const ShownWidget> widgets = Canvas::Arrange();
+    for (const ShownWidget& shown : widgets.subspan(Curtain::FindClosed(widgets).value_or(0))) {
         _painter->Place(shown.placement, shown.alpha, shown.brightness, shown.clip);
         shown.widget->Draw(*_painter);
     }

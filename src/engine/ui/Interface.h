@@ -16,6 +16,8 @@ public:
     void HandleInput() { _touches.Update(); }
     /// After them, so that anchors hold whether or not the frame is drawn.
     void Arrange();
+    /// Whether, as last arranged, a curtain fills the screen.
+    bool HidesWorld() const { return _hidesWorld; }
     /// Over whatever the bound framebuffer holds.
     void Draw();
     /// Of the last frame drawn.
@@ -24,4 +26,5 @@ public:
 private:
     TouchRouter _touches;
     std::unique_ptr<Painter> _painter;
+    bool _hidesWorld = false;
 };
