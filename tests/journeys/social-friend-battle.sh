@@ -10,6 +10,7 @@ expect profile.trophy 500'
 start_device bob --server "$server" --database database.txt --digests bob.digests <<DRIVE
 skip-tutorial
 set profile.name Bob
+set tag.music_volume 0.25
 set profile.trophy 500
 until section Home
 until id !-
@@ -25,6 +26,8 @@ until text.lblHostName Ann 120
 tap friendBattleInvitation/btnStart
 until text.MissionStarting/lblOppName Ann 120
 expect visible.btnCopyID False
+# The profile pop-up stores its sliders as it closes, but it was never open.
+expect tag.music_volume 0.25
 $fight
 DRIVE
 bob=$device_pid

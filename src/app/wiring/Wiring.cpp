@@ -5,24 +5,24 @@
 #include "app/wiring/LoadingWiring.h"
 #include "core/audio/AudioManager.h"
 #include "core/device/InputManager.h"
+#include "engine/scene/SceneObject.h"
 #include "gui/GUIManager.h"
 #include "gui/cards/CardMain.h"
 #include "link/PacketManager.h"
 #include "link/RealtimeManager.h"
 #include "link/ServerManager.h"
+#include "screens/system/tutorial/TutorialManager.h"
 #include "services/ads/HouseAds.h"
 #include "stage/MissionManager.h"
-#include "engine/scene/SceneObject.h"
-#include "screens/system/tutorial/TutorialManager.h"
 
 namespace {
 
 void ConnectCore(GameManager& game)
 {
     game.Listen(InputManager::BackPressed, [] {
- if (!HouseAds::Dismiss() && !TutorialManager::HoldsScreen())
- GUIManager::GoBacK();
-});
+        if (!HouseAds::Dismiss() && !TutorialManager::HoldsScreen())
+            GUIManager::GoBacK();
+    });
     AudioManager::SectionIsSilent = []() -> std::optional<bool> {
         const SECTION section = GUIManager::SectionNow();
         if (section == SECTION::None)
@@ -31,8 +31,11 @@ void ConnectCore(GameManager& game)
     };
 }
 
-void RefreshOpenScreens()
+/// A section takes much of what it shows as it opens, so all but the home screen are left.
+void ShowRestoredAccount()
 {
+    if (GUIManager::CurrentSection->ShowsTopBar)
+        GUIManager::GoToSection(SECTION::Home);
     for (MenuWidget* screen : GUIManager::Me->Object().GetAllInChildren<MenuWidget>()) {
         if (!screen->IsLeaving())
             screen->UpdateGUIInfo();
@@ -44,9 +47,9 @@ void ConnectLink(GameManager& game)
     game.Listen(ServerManager::DatabaseLoaded, GameManager::EnableMainGameObjects);
     game.Listen(CardMain::UnlockRequested, PacketManager::UnitUnlock);
     game.Listen(PacketManager::AccountRestored, [&game] {
- game.MainClientLoadFinished();
- RefreshOpenScreens();
-});
+        game.MainClientLoadFinished();
+        ShowRestoredAccount();
+    });
 }
 
 void ConnectStage(GameManager& game)

@@ -126,10 +126,8 @@ void CardMain::OnPress(bool pressed)
 void CardMain::btnUnlocked_Clicked()
 {
     const int price = UnlockPrice();
-    if (Game::Client.gold < price) {
-        GUIManager::ShowStandardMessage(STANDARD_MSG::NotEnoughGold);
+    if (!GUIManager::RequireGold(price))
         return;
-    }
     UnlockRequested.emit(UID, price);
     Audio::PlayInterfaceSound("unlock");
     Initialize(UID, MyClUnit(), _MyType, CardSlot);

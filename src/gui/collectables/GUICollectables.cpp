@@ -1,9 +1,9 @@
 #include "gui/collectables/GUICollectables.h"
 
 #include "core/database/EconomyRecords.h"
-#include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Sprite.h"
+#include "gui/collectables/ChestIcons.h"
 #include "gui/collectables/Collectable.h"
 #include "gui/motion/GUIRotScale.h"
 
@@ -23,7 +23,7 @@ void GUICollectables::ShowChest(Vec3 start, const ChestData& chest)
     if (!Me)
         return;
     Me->_chestMotion->Init(0);
-    Me->iconChest->SetSpriteName(Format("icon Chest Open ({0})", chest.SprNo));
+    Me->iconChest->SetSpriteName(OpenedChestIcon(chest.SprNo));
     Me->iconChest->Object().SetPosition(start);
     ShowGold(start, chest.Gold, kGoldDelay);
     ShowMoney(start, chest.Money, kMoneyDelay);

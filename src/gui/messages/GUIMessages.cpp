@@ -55,6 +55,14 @@ void GUIMessages::ShowStandardMessage(STANDARD_MSG msg)
     }
 }
 
+bool GUIMessages::RequireGold(int price)
+{
+    const bool canPay = Game::Client.gold >= price;
+    if (!canPay)
+        ShowStandardMessage(STANDARD_MSG::NotEnoughGold);
+    return canPay;
+}
+
 Color GUIMessages::GoldColor(int gold)
 {
     return PriceColor(gold, Game::Client.gold);

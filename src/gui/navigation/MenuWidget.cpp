@@ -79,6 +79,8 @@ void MenuWidget::Update()
     else if (!LastStateIsShow)
         Object().SetActive(false);
     CountSeconds();
+    if (UpdateOnSecond && RefreshesEverySecond)
+        UpdateGUIInfo();
 }
 
 void MenuWidget::Enqueue(SHOW request)

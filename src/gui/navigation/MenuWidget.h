@@ -51,6 +51,8 @@ protected:
     bool DataWasSet = false;
     /// Keeps the second half of a double tap off the buttons that the first half brought up.
     bool ShieldsWhileShowing = false;
+    /// Runs UpdateGUIInfo whenever `UpdateOnSecond` is raised.
+    bool RefreshesEverySecond = false;
 
 private:
     struct SHOW {

@@ -10,6 +10,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "gui/cards/CardMain.h"
+#include "gui/navigation/Tabs.h"
+#include "link/PacketManager.h"
 #include "screens/cards/CardCollection.h"
 #include "screens/cards/CardInfo.h"
 #include "screens/cards/DeckRow.h"
@@ -28,6 +30,11 @@ constexpr float kClearAlpha = 0.05f;
 constexpr float kChainsLowered = 45, kChainsTravel = 55;
 constexpr float kShutterOverlap = 25, kShutterTravel = 825;
 
+void StoreCurrentDeckAs(int deckNo)
+{
+    ZolmarAnalytics::SetTag(TAGS::deck_ARG0, GameClient::SerializeData(Game::Client.deck_data), deckNo);
+}
+
 } // namespace
 
 void WidgetCards::SetData(std::string_view serializedData)
@@ -37,7 +44,6 @@ void WidgetCards::SetData(std::string_view serializedData)
     scrollArea->Rewind();
     btnSection_Clicked(UnitType::All);
     PrepareDeckTags();
-
     const bool hasSeveralDecks = Game::Client.level() >= UIblock::MultiDeckMinLevel;
     objMultiDeckButton->SetActive(hasSeveralDecks);
     objSingleDeckButton->SetActive(!hasSeveralDecks);
@@ -73,6 +79,7 @@ void WidgetCards::btnTutorialCard_clicked()
 void WidgetCards::Bind(Binder& layout)
 {
     SlidingScreen::Bind(layout);
+    RefreshesEverySecond = true;
     layout.Link("scrollArea", scrollArea);
     layout.Link("deckArea", deckArea);
     layout.Link("CardInfo", myCardInfo);
@@ -109,14 +116,14 @@ void WidgetCards::Bind(Binder& layout)
             UpdateGUIInfo();
             deckArea->InitDeckCards(0);
         });
+        // The stored decks stay on the device, and the new account may not own their cards.
+        Listen(PacketManager::AccountRestored, [deckNo = button->deckNo] { StoreCurrentDeckAs(deckNo); });
     }
 }
 
 void WidgetCards::Update()
 {
     SlidingScreen::Update();
-    if (UpdateOnSecond)
-        UpdateGUIInfo();
     FadeForSlotChoice();
     SlideDeckDecorations();
 }
@@ -132,7 +139,7 @@ void WidgetCards::btnSection_Clicked(UnitType unitType)
 {
     scrollArea->SetFilter(unitType);
     for (const Filter& filter : _filters)
-        filter.button->SetNormalSprite(filter.unitType == unitType ? "slice Main Button On" : "slice Main Button Off");
+        LightTab(*filter.button, filter.unitType == unitType);
 }
 
 /// A deck that has never been used begins as a copy of the current one.
@@ -142,7 +149,7 @@ void WidgetCards::PrepareDeckTags() const
         ZolmarAnalytics::SetTag(TAGS::deck_no, 0);
     for (const GUIDeckButton* button : deckButtons) {
         if (!ZolmarAnalytics::HasTag(TAGS::deck_ARG0, button->deckNo))
-            ZolmarAnalytics::SetTag(TAGS::deck_ARG0, GameClient::SerializeData(Game::Client.deck_data), button->deckNo);
+            StoreCurrentDeckAs(button->deckNo);
     }
 }
 

@@ -11,9 +11,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "gui/GUIManager.h"
+#include "gui/collectables/ChestIcons.h"
 #include "gui/collectables/GUICollectables.h"
 #include "link/PacketManager.h"
-#include "screens/chests/ChestIcons.h"
 #include "screens/chests/GUIOpenChestCard.h"
 #include "screens/chests/RewardCaption.h"
 

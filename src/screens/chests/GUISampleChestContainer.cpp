@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "gui/GUIManager.h"
-#include "screens/chests/ChestIcons.h"
+#include "gui/collectables/ChestIcons.h"
 #include "screens/chests/GUIChestTip.h"
 #include "screens/chests/GUIOpeningChest.h"
 

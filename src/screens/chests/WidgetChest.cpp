@@ -11,9 +11,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "gui/GUIManager.h"
+#include "gui/collectables/ChestIcons.h"
 #include "gui/motion/GUIRotScale.h"
 #include "link/PacketManager.h"
-#include "screens/chests/ChestIcons.h"
 #include "screens/chests/ChestSlot.h"
 #include "screens/chests/GUIOpeningChest.h"
 #include "screens/home/WidgetHome.h"
@@ -32,15 +32,6 @@ std::string DescriptionOf(const ChestData& chest)
     if (chest.Epic == 0)
         return Format(chest.Description, chest.Common, chest.Rare);
     return Format(chest.Description, chest.Common, chest.Rare, chest.Epic);
-}
-
-/// Sends a player who cannot pay to the shop.
-bool RequireGold(int price)
-{
-    if (Game::Client.gold >= price)
-        return true;
-    GUIManager::ShowStandardMessage(STANDARD_MSG::NotEnoughGold);
-    return false;
 }
 
 } // namespace
@@ -96,6 +87,7 @@ void WidgetChest::btnOK_Clicked()
 void WidgetChest::Bind(Binder& layout)
 {
     CenteredPopup::Bind(layout);
+    RefreshesEverySecond = true;
     ShieldsWhileShowing = true;
     layout.Link("lblHeader", lblHeader);
     layout.Link("lblGold", lblGold);
@@ -112,13 +104,6 @@ void WidgetChest::Bind(Binder& layout)
     layout.Link("lblChestTime", lblChestTime);
     layout.Link("lblHurryGold", lblHurryGold);
     layout.OnClick("btnOK", &WidgetChest::btnOK_Clicked);
-}
-
-void WidgetChest::Update()
-{
-    CenteredPopup::Update();
-    if (UpdateOnSecond)
-        UpdateGUIInfo();
 }
 
 void WidgetChest::ShowContents(const ChestData& chest)
@@ -181,7 +166,7 @@ void WidgetChest::OpenSlot()
     GUIManager::GoBacK();
     const ChestSlot slot = ChestSlot::At(_slotNo);
     const int cost = CommonDB::TimeToGold(slot.secondsLeft);
-    if (!slot.chest || !RequireGold(cost))
+    if (!slot.chest || !GUIManager::RequireGold(cost))
         return;
     Game::Client.gold -= cost;
     GUIOpeningChest::StartOpening(slot.chest->UID, _slotNo, OpenChestReason::ChestSlot);
@@ -191,6 +176,6 @@ void WidgetChest::OpenSlot()
 void WidgetChest::Buy()
 {
     GUIManager::GoBacK();
-    if (RequireGold(CommonDB::Chests[_chestUid].BuyGold))
+    if (GUIManager::RequireGold(CommonDB::Chests[_chestUid].BuyGold))
         GUIOpeningChest::StartOpening(_chestUid, -1, OpenChestReason::Shop);
 }

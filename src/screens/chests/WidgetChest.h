@@ -22,7 +22,6 @@ private:
     enum class Offer { Nothing, Start, Hurry, Open, Buy, AlreadyOpened };
 
     void Bind(Binder& layout) override;
-    void Update() override;
 
     void ShowContents(const ChestData& chest);
     void ShowPrice(int gold);

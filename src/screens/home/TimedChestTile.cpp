@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "gui/GUIManager.h"
-#include "screens/chests/ChestIcons.h"
+#include "gui/collectables/ChestIcons.h"
 #include "screens/chests/GUIChestTip.h"
 
 void TimedChestTile::HideTip()

@@ -14,11 +14,11 @@
 #include "engine/ui/Sprite.h"
 #include "gui/GUIManager.h"
 #include "gui/cards/Upgrades.h"
+#include "gui/collectables/ChestIcons.h"
 #include "gui/topbar/GUIFiller.h"
 #include "link/RealtimeManager.h"
 #include "link/economy/SaleCard.h"
 #include "screens/chests/ChestAnimation.h"
-#include "screens/chests/ChestIcons.h"
 #include "screens/home/ChestSlotRow.h"
 #include "screens/home/DailyChestTile.h"
 #include "screens/home/VictoryChestTile.h"
@@ -58,7 +58,6 @@ void WidgetHome::SetData(std::string_view serializedData)
     SlidingScreen::SetData(serializedData);
     SetActive(objNorouz, Consts::SpecialEvent == "Noruz");
     SetActive(btnZolmarGames, CommonDB::OurGames.Count() > 0);
-    lblTrophy->SetText(Format("{0:N0}", Game::Client.trophy));
 
     VideoADManager::ReloadAllSystems();
     SetActive(MissionManager::MissionCam, false);
@@ -132,6 +131,7 @@ void WidgetHome::ShowWeeklyTournament()
 void WidgetHome::Bind(Binder& layout)
 {
     SlidingScreen::Bind(layout);
+    RefreshesEverySecond = true;
     layout.Link("lblTrophy", lblTrophy);
     layout.Link("lblArenaName", lblArenaName);
     layout.Link("iconAvatar", iconAvatar);
@@ -156,7 +156,8 @@ void WidgetHome::Bind(Binder& layout)
     layout.Link("DailyChest", _dailyChest);
     layout.Link("VictoryChest", _victoryChest);
     layout.Link("chestAnimation", chestAnimation);
-    BindButtons(layout);
+    layout.OnClick("btnAttack", &WidgetHome::btnAttack_Clicked);
+    layout.OnClick("btnZolmarGames", &WidgetHome::btnZolmarGames_Clicked);
 
     Listen(chestAnimation->Arrived, [this] { UpdateChestSlots(); });
     Listen(GUIFiller::ClientAvatarUpdated, [this](const std::string& sprite) { iconAvatar->SetSpriteName(sprite); });
@@ -168,21 +169,15 @@ void WidgetHome::OnEnable()
     _updateVictoryChest = _updateChestSlots = false;
 }
 
-void WidgetHome::Update()
+void WidgetHome::btnAttack_Clicked()
 {
-    SlidingScreen::Update();
-    if (UpdateOnSecond)
-        UpdateGUIInfo();
+    MissionManager::ShowOnlineSearch(OperationKind::QuickBattle, "");
 }
 
-/// The buttons that only lead somewhere say so in the layout.
-void WidgetHome::BindButtons(Binder& layout)
+void WidgetHome::btnZolmarGames_Clicked()
 {
-    layout.OnClick("btnAttack", [] { MissionManager::ShowOnlineSearch(OperationKind::QuickBattle, ""); });
-    layout.OnClick("btnZolmarGames", [] {
-        ZolmarAnalytics::AddTag(TAGS::ZG_Clicked, 1);
-        GUIManager::ShowPopup(POPUP::OurGames);
-    });
+    ZolmarAnalytics::AddTag(TAGS::ZG_Clicked, 1);
+    GUIManager::ShowPopup(POPUP::OurGames);
 }
 
 void WidgetHome::ShowBattleRewards()
@@ -233,6 +228,7 @@ Routine WidgetHome::MoveStars(float delay)
 void WidgetHome::ShowArena()
 {
     const ArenaData& arena = CommonDB::Arenas[CommonDB::TrophyToArena(Game::Client.trophy)];
+    lblTrophy->SetText(Format("{0:N0}", Game::Client.trophy));
     lblArenaName->SetText(arena.Name);
     iconArena->SetSpriteName(Format("Mission ({0})", arena.SprNo));
 }

@@ -25,9 +25,11 @@ public:
 private:
     void Bind(Binder& layout) override;
     void OnEnable() override;
-    void Update() override;
 
-    void BindButtons(Binder& layout);
+    // The buttons that only lead somewhere say so in the layout.
+    void btnAttack_Clicked();
+    void btnZolmarGames_Clicked();
+
     void ShowBattleRewards();
     /// Returns the seconds that the new chest takes to settle.
     float CelebrateWin();

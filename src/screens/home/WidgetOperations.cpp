@@ -45,6 +45,7 @@ void WidgetOperations::UpdateGUIInfo()
 void WidgetOperations::Bind(Binder& layout)
 {
     CenteredPopup::Bind(layout);
+    RefreshesEverySecond = true;
     layout.LinkIfPresent("lblDailyRemainingTime", lblDailyRemainingTime);
     layout.LinkIfPresent("objNotifChallenge", objNotifChallenge);
     layout.Link("mainButtons", mainButtons);
@@ -56,13 +57,6 @@ void WidgetOperations::Bind(Binder& layout)
     Offer(layout, "btnWeeklyTournament", [] { GUIManager::GoToSection(SECTION::WeeklyTournament); });
     Offer(layout, "btnDailyChallenge", [] { GUIManager::GoToSection(SECTION::DailyChallenge); });
     Offer(layout, "btnMainCampaign", [] { GUIManager::GoToSection(SECTION::Campaign); });
-}
-
-void WidgetOperations::Update()
-{
-    CenteredPopup::Update();
-    if (UpdateOnSecond)
-        UpdateGUIInfo();
 }
 
 void WidgetOperations::Offer(Binder& layout, std::string_view buttonName, Action startMode)

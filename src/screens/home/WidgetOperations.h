@@ -18,7 +18,6 @@ public:
 
 private:
     void Bind(Binder& layout) override;
-    void Update() override;
 
     /// If this pop-up has that button, it closes the pop-up and then starts the mode.
     void Offer(Binder& layout, std::string_view buttonName, Action startMode);

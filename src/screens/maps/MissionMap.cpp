@@ -38,6 +38,7 @@ void MissionMap::ResetScrollview()
 void MissionMap::Bind(Binder& layout)
 {
     SlidingScreen::Bind(layout);
+    RefreshesEverySecond = true;
     layout.Link("sampleScrollItem", sampleScrollItem);
     layout.Link("SampleLine", SampleLine);
     layout.Link("texBack", texBack);
@@ -75,13 +76,6 @@ void MissionMap::Awake()
         line.SetLocalScale(Vec3(1, -side, 1));
     }
     texBack->SetSize({count * ItemDistant, texBack->Size().y});
-}
-
-void MissionMap::Update()
-{
-    SlidingScreen::Update();
-    if (UpdateOnSecond)
-        UpdateGUIInfo();
 }
 
 int MissionMap::SecondsUntil(int time)

@@ -19,7 +19,6 @@ public:
 protected:
     void Bind(Binder& layout) override;
     void Awake() override;
-    void Update() override;
 
     virtual int MissionCount() const = 0;
     virtual int MissionsWon() const = 0;

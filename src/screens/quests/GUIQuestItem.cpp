@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/database/CommonDB.h"
 #include "core/language/GameDic.h"
@@ -48,7 +49,8 @@ std::string Describe(const QuestData& quest)
 std::string ProgressText(const QuestData& quest, int reached)
 {
     const std::string& goal = quest.Variable;
-    const bool isOneStep = goal == "tut_steps" || goal == "profile_name" || goal == "profile_avatar" || goal == kRatingGoal;
+    const bool isOneStep =
+        goal == "tut_steps" || goal == "profile_name" || goal == "profile_avatar" || goal == kRatingGoal;
     if (!isOneStep)
         return Format("{0:N0} / {1:N0}", reached, quest.Value);
     return GameDic::tr(quest.Value > 0 && reached >= quest.Value ? Dic::completed : Dic::not_completed);
@@ -85,7 +87,7 @@ void GUIQuestItem::UpdateGUIInfo(const QuestData* quest)
 
     const int reached = quest->CurrentValue();
     lblProgress->SetText(ProgressText(*quest, reached));
-    progress = quest->Value > 0 ? static_cast<float>(reached) / static_cast<float>(quest->Value) : 0;
+    progress = quest->Value > 0 ? static_cast<float>(reached) / static_cast<float>(quest->Value) : 1;
     prgMain->SetValue(progress);
     ShowButtons();
 }
@@ -131,7 +133,8 @@ void GUIQuestItem::ShowButtons()
 
 void GUIQuestItem::btnClaim_Clicked()
 {
-    _claiming = true;
+    if (std::exchange(_claiming, true))
+        return;
     btnClaim->SetInteractable(false);
     objClaimEffect->SetActive(true);
     Audio::PlayInterfaceSound("quest-done");

@@ -16,6 +16,7 @@
 #include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
 #include "gui/cards/CardFace.h"
+#include "gui/collectables/ChestIcons.h"
 #include "gui/collectables/GUICollectables.h"
 #include "gui/messages/WidgetSure.h"
 #include "link/PacketManager.h"
@@ -58,14 +59,6 @@ int GoldPerPart(Rarity rarity)
     }
 }
 
-/// Tells a player who cannot pay.
-bool CheckGold(int price)
-{
-    if (Game::Client.gold < price)
-        GUIManager::ShowStandardMessage(STANDARD_MSG::NotEnoughGold);
-    return Game::Client.gold >= price;
-}
-
 Vec3 ConfirmedAmountPosition()
 {
     return WidgetSure::Me->lblAmount->Object().Position();
@@ -80,7 +73,8 @@ void GUIShopItemContainer::Initialize(int itemId, Type myType)
     Object().SetActive(true);
     SetActive(iconMain, false);
     SetActive(iconCard, false);
-    for (SceneObject* part : {iconGold, iconSoldOut, objSale, objFree, objVideoFree, objInstant, objSale2, objPriceBlink, objGoldShines})
+    for (SceneObject* part :
+         {iconGold, iconSoldOut, objSale, objFree, objVideoFree, objInstant, objSale2, objPriceBlink, objGoldShines})
         part->SetActive(false);
 
     if (myType == Type::Exchange)
@@ -160,7 +154,8 @@ void GUIShopItemContainer::ShowExchange()
     objGoldShines->SetActive(true);
 
     if (pack.InitMoneyAmount != pack.MoneyAmount && pack.InitMoneyAmount > 0) {
-        lblSalePercent->SetText(Format("{0:N0}", (1 - static_cast<float>(pack.MoneyAmount) / pack.InitMoneyAmount) * 100));
+        lblSalePercent->SetText(
+            Format("{0:N0}", (1 - static_cast<float>(pack.MoneyAmount) / pack.InitMoneyAmount) * 100));
         objSale->SetActive(true);
     }
 }
@@ -183,7 +178,7 @@ void GUIShopItemContainer::ShowChest()
     lblDescription->SetText(chest.Name);
     lblDescription->Object().SetLocalPosition(tranDescriptionPos2->LocalPosition());
     lblDescription->Object().SetLocalRotation(tranDescriptionPos2->LocalRotation());
-    ShowPicture(Format("icon Chest Close ({0})", ItemId + 1));
+    ShowPicture(ClosedChestIcon(ItemId + 1));
     iconMain->SetHeight(kChestHeight);
     ShowGoldPrice(Format("{0}", chest.BuyGold));
     objInstant->SetActive(true);
@@ -231,9 +226,9 @@ void GUIShopItemContainer::ShowGoldPrice(std::string_view price)
 void GUIShopItemContainer::AskToExchange()
 {
     const BuyMoneyData& pack = CommonDB::ExGold2MoneyItems[ItemId];
-    WidgetSure::Show(GameDic::tr(Dic::sure_ex_header), Format(GameDic::tr(Dic::sure_ex_content), pack.MoneyAmount), pack.GoldAmount,
-                     [row = ItemId, price = pack.GoldAmount] {
-                         if (!CheckGold(price))
+    WidgetSure::Show(GameDic::tr(Dic::sure_ex_header), Format(GameDic::tr(Dic::sure_ex_content), pack.MoneyAmount),
+                     pack.GoldAmount, [row = ItemId, price = pack.GoldAmount] {
+                         if (!GUIManager::RequireGold(price))
                              return;
                          PacketManager::ShopExGold(row);
                          AudioManager::PlayCoinSound();
@@ -249,15 +244,17 @@ void GUIShopItemContainer::AskToBuyCard()
     if (Price == 0)
         return BuyCard(*offer, 0, Object().Position());
 
-    const std::string question = Format(GameDic::tr(Dic::sure_buy_salecard_content), offer->count, CommonDB::AllUnits[offer->unitId].Name);
-    WidgetSure::Show(GameDic::tr(Dic::sure_buy_salecard_header), question, Price,
-                     Guard([this, agreed = *offer, price = Price] { BuyCard(agreed, price, ConfirmedAmountPosition()); }));
+    const std::string question =
+        Format(GameDic::tr(Dic::sure_buy_salecard_content), offer->count, CommonDB::AllUnits[offer->unitId].Name);
+    WidgetSure::Show(
+        GameDic::tr(Dic::sure_buy_salecard_header), question, Price,
+        Guard([this, agreed = *offer, price = Price] { BuyCard(agreed, price, ConfirmedAmountPosition()); }));
 }
 
 void GUIShopItemContainer::BuyCard(const SaleCard& offer, int price, Vec3 from)
 {
     // The sale may have ended while the question was open.
-    if (OfferIn(ItemId) != offer || !CheckGold(price))
+    if (OfferIn(ItemId) != offer || !GUIManager::RequireGold(price))
         return;
     PacketManager::ShopBuySaleCard(ItemId, price, true);
     Audio::PlayInterfaceSound(clipBuy);

@@ -68,6 +68,7 @@ std::string WidgetShop::SaleFinishTime()
 void WidgetShop::Bind(Binder& layout)
 {
     CenteredPopup::Bind(layout);
+    RefreshesEverySecond = true;
     layout.Field("DebugScroll", DebugScroll);
     layout.Field("ItemDistant", ItemDistant);
     layout.Field("strBtnOffName", strBtnOffName);
@@ -100,8 +101,6 @@ void WidgetShop::Awake()
 void WidgetShop::Update()
 {
     CenteredPopup::Update();
-    if (UpdateOnSecond)
-        UpdateGUIInfo();
 
     const float position = _strip->Value();
     if (DebugScroll)

@@ -40,6 +40,7 @@ constexpr int kTutorialBattleStep = 1;
 void WidgetMissionAction::Bind(Binder& layout)
 {
     SlidingScreen::Bind(layout);
+    RefreshesEverySecond = true;
     Me = this;
     layout.Link("FreeTouch", _touch);
     layout.Link("Hand", Hand);
@@ -133,8 +134,6 @@ void WidgetMissionAction::Update()
     topContainer->SetLocalPosition(Lerp(topContainer->LocalPosition(), topContainerDesPos, ease));
     for (SceneObject* piece : _topRow)
         piece->SetLocalScale(std::min(Canvas::Size().x / _fullWidth, 1.0f));
-    if (UpdateOnSecond)
-        UpdateGUIInfo();
     // The pointing hand has made its point while the player holds a card.
     if (MissionManager::HasMovingCard())
         objMovingHand->SetActive(false);

@@ -32,6 +32,7 @@ void WidgetPause::SetData(std::string_view serializedData)
 void WidgetPause::Bind(Binder& layout)
 {
     SlidingScreen::Bind(layout);
+    RefreshesEverySecond = true;
     layout.Link("btnRestart", btnRestart);
     layout.OnClick("btnResume", &WidgetPause::btnResume_Clicked);
     layout.OnClick("btnRestart", &WidgetPause::btnRestart_Clicked);
@@ -48,13 +49,6 @@ void WidgetPause::OnDisable()
 {
     if (!Game::IsOnSplashScreen && !IncomingMessage::IsShown())
         Time::SetScale(1);
-}
-
-void WidgetPause::Update()
-{
-    SlidingScreen::Update();
-    if (UpdateOnSecond)
-        UpdateGUIInfo();
 }
 
 void WidgetPause::btnResume_Clicked()

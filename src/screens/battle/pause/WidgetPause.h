@@ -13,7 +13,6 @@ private:
     void Bind(Binder& layout) override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
     void btnResume_Clicked();
     void btnRestart_Clicked();

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/ProgressBar.h"
+#include "gui/collectables/ChestIcons.h"
 #include "link/PacketManager.h"
 #include "link/RealtimeManager.h"
 #include "screens/battle/loading/WidgetLoadMission.h"
@@ -88,7 +89,7 @@ void WidgetMissionEnding::ShowRewards(const Settlement& settlement)
     SetActive(lblTrophy, isRanked);
 
     const ChestData* chest = settlement.chest;
-    iconChest->SetSpriteName(chest ? Format("icon Chest Close ({0})", chest->SprNo) : "icon Chest Full");
+    iconChest->SetSpriteName(chest ? ClosedChestIcon(chest->SprNo) : "icon Chest Full");
     lblChest->SetText(chest ? chest->Name : GameDic::tr(Dic::slot_is_full));
 
     lblTrophy->SetText(Format("{0}{1:D}", settlement.trophyChange > 0 ? "+" : "", settlement.trophyChange));

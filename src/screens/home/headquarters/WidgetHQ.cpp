@@ -48,6 +48,7 @@ void WidgetHQ::UpdateGUIInfo()
 void WidgetHQ::Bind(Binder& layout)
 {
     SlidingScreen::Bind(layout);
+    RefreshesEverySecond = true;
     layout.Link("lblCastleName", lblCastleName);
     layout.Link("lblCastleDescription", lblCastleDescription);
     layout.Link("lblCastleLevel", lblCastleLevel);
@@ -62,13 +63,6 @@ void WidgetHQ::Bind(Binder& layout)
         if (!IsLeaving())
             UpdateGUIInfo();
     });
-}
-
-void WidgetHQ::Update()
-{
-    SlidingScreen::Update();
-    if (UpdateOnSecond)
-        UpdateGUIInfo();
 }
 
 void WidgetHQ::btnUpgrade_Clicked()

@@ -14,7 +14,6 @@ public:
 
 private:
     void Bind(Binder& layout) override;
-    void Update() override;
 
     void btnUpgrade_Clicked();
 

@@ -3,10 +3,10 @@
 #include "core/Game.h"
 #include "core/database/CommonDB.h"
 #include "core/language/GameDic.h"
-#include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Sprite.h"
 #include "gui/GUIManager.h"
+#include "gui/collectables/ChestIcons.h"
 #include "link/PacketManager.h"
 #include "screens/chests/GUIOpeningChest.h"
 #include "screens/maps/daily/GUIStartDailyChallenge.h"
@@ -28,7 +28,7 @@ void GUIDailyChallengeScrollItem::UpdateGUI()
 
     ShowProgress(MissionNo, player.dc_winno);
     rotBack->SetActive(!isCollected);
-    iconMissionPrize->SetSpriteName(Format("icon Chest {0} ({1})", isCollected ? "Open" : "Close", chest.SprNo));
+    iconMissionPrize->SetSpriteName(isCollected ? OpenedChestIcon(chest.SprNo) : ClosedChestIcon(chest.SprNo));
     objPrizeEffect->SetActive(isWon && !isCollected);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "gui/collectables/ChestIcons.h"
 
 REGISTER_COMPONENT(WheelSectionContainer);
 
@@ -20,7 +21,7 @@ void WheelSectionContainer::SetData(int kind, int reward)
         sprMain->SetSpriteName(kind == SpinWheelData::kGold ? "icon-gold" : "icon-money");
         lblValue->SetText(Format("{0:N0}", reward));
     } else if (kind <= kLastChestKind) {
-        sprMain->SetSpriteName(Format("icon Chest Close ({0})", kind + 1));
+        sprMain->SetSpriteName(ClosedChestIcon(kind + 1));
         lblValue->SetText(Format("x{0:N0}", reward));
     }
 }

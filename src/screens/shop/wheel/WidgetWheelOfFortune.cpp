@@ -105,6 +105,7 @@ int WidgetWheelOfFortune::DrawPrize()
 void WidgetWheelOfFortune::Bind(Binder& layout)
 {
     CenteredPopup::Bind(layout);
+    RefreshesEverySecond = true;
     layout.Link("BtnMain", btnMain);
     layout.Link("objWinPrize", objWinPrize);
     layout.Link("objComebakLater", objComebakLater);
@@ -131,8 +132,6 @@ void WidgetWheelOfFortune::Bind(Binder& layout)
 void WidgetWheelOfFortune::Update()
 {
     CenteredPopup::Update();
-    if (UpdateOnSecond)
-        UpdateGUIInfo();
 
     if (Stage == STAGE::Spinning && RemainingAngle < -kSectionAngle)
         Turn();

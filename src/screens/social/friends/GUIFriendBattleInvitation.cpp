@@ -68,8 +68,10 @@ void GUIFriendBattleInvitation::btnStart_Clicked()
         return;
     _startTime = Time::Now() - Duration + kLeavingSeconds;
     // The banner lies over any number of pop-ups, and the navigator would hide only the topmost.
-    for (const PopupStruct* popup : GUIManager::Me->PopupStructs)
-        popup->PopupWidget->Hide();
+    for (const PopupStruct* popup : GUIManager::Me->PopupStructs) {
+        if (popup->IsOpen())
+            popup->PopupWidget->Hide();
+    }
     MissionManager::ShowOnlineSearch(OperationKind::PlayVsFriend, _hostId);
 }
 

@@ -8,13 +8,14 @@
 #include "engine/ui/Label.h"
 #include "gui/GUIManager.h"
 #include "link/PacketManager.h"
+#include "screens/system/account/PlayerCode.h"
 
 REGISTER_COMPONENT(WidgetInviteCode);
 
 void WidgetInviteCode::SetData(std::string_view serializedData)
 {
     CenteredPopup::SetData(serializedData);
-    lblMyCode->SetText(GameClient::IdToInv(GameClient::MainId()));
+    lblMyCode->SetText(MyInvitationCode());
     lblMainContent->SetText(Format(GameDic::tr(Dic::inv_main_content), Consts::InviteRedeemGold));
     // The code is made from the id, which only the server gives.
     if (!GameClient::HasStoredId())

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/device/AndroidPlugin.h"
 #include "core/language/GameDic.h"
 #include "core/profile/GameClient.h"
 #include "engine/base/Text.h"
@@ -21,11 +20,6 @@
 REGISTER_COMPONENT(WidgetPlayVsFriend);
 
 namespace {
-
-std::string MyCode()
-{
-    return GameClient::IdToInv(GameClient::MainId());
-}
 
 Dic TextOf(FriendSlots::Refusal refusal)
 {
@@ -48,7 +42,7 @@ void WidgetPlayVsFriend::SetData(std::string_view serializedData)
 {
     CenteredPopup::SetData(serializedData);
     iconChallenge->SetActive(false);
-    lblMyPlayerId->SetText(MyCode());
+    lblMyPlayerId->SetText(MyInvitationCode());
     for (int slot = 0; slot < FriendSlots::kCount; ++slot)
         friendListItems[slot]->Initialize(firsttimeInit, slot);
     UpdateFriendList();
@@ -158,12 +152,12 @@ void WidgetPlayVsFriend::btnAddFriend_clicked()
 
 void WidgetPlayVsFriend::btnSharePlayerID_clicked()
 {
-    AndroidPlugin::InviteFriends(MyCode());
+    ShareInvitationCode();
 }
 
 void WidgetPlayVsFriend::btnCopyID_clicked()
 {
-    CopyPlayerCode(MyCode());
+    CopyPlayerCode(MyInvitationCode());
 }
 
 std::vector<std::string> WidgetPlayVsFriend::FriendIds() const

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "gui/GUIManager.h"
+#include "gui/navigation/Tabs.h"
 #include "link/PacketManager.h"
 #include "screens/social/PlayerSummary.h"
 #include "screens/social/guilds/GuildLines.h"
@@ -34,11 +35,6 @@ void Fill(RowPool<Row>& list, const std::vector<std::string>& lines)
         else
             row->Object().SetActive(false);
     }
-}
-
-void LightTab(Button& tab, bool chosen)
-{
-    tab.SetNormalSprite(chosen ? "slice Main Button On" : "slice Main Button Off");
 }
 
 } // namespace

@@ -32,8 +32,8 @@ void WidgetRechargeLife::btnSpendGold_Clicked()
     if (IsLeaving())
         return;
     GUIManager::GoBacK();
-    if (Game::Client.gold < WeeklyTournamentData::LifeRechargeCost)
-        return GUIManager::ShowStandardMessage(STANDARD_MSG::NotEnoughGold);
+    if (!GUIManager::RequireGold(WeeklyTournamentData::LifeRechargeCost))
+        return;
 
     Game::Client.gold -= WeeklyTournamentData::LifeRechargeCost;
     // Lives are counted from this moment, so one more has grown back.

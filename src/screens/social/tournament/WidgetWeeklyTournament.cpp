@@ -13,8 +13,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
+#include "gui/collectables/ChestIcons.h"
 #include "link/PacketManager.h"
-#include "screens/chests/ChestIcons.h"
 #include "screens/chests/GUIOpeningChest.h"
 #include "screens/social/leaderboard/LeaderBoardList.h"
 #include "services/tournament/TournamentManager.h"
@@ -73,6 +73,7 @@ void WidgetWeeklyTournament::UpdateGUIInfo()
 void WidgetWeeklyTournament::Bind(Binder& layout)
 {
     SlidingScreen::Bind(layout);
+    RefreshesEverySecond = true;
     layout.Sibling(topPlayers);
     layout.Link("lblDebug", lblDebug);
     layout.Link("lblTourName", lblTourName);
@@ -100,8 +101,6 @@ void WidgetWeeklyTournament::Update()
     SlidingScreen::Update();
     if (settedDown)
         SetRingFill(Lerp(slcChest->FillAmount(), finalFillAmount, kRingSpeed * Time::Delta()));
-    if (UpdateOnSecond)
-        UpdateGUIInfo();
 }
 
 void WidgetWeeklyTournament::btnStartBattle_clicked()

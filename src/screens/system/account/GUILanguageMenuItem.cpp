@@ -14,5 +14,10 @@ void GUILanguageMenuItem::Bind(Binder& layout)
 {
     layout.Field("enumLang", enumLang);
     layout.Link("lblMain", lblMain);
-    layout.OnClick(Object().Name(), [this] { Chosen.emit(); });
+    layout.OnClick(Object().Name(), &GUILanguageMenuItem::btnMain_clicked);
+}
+
+void GUILanguageMenuItem::btnMain_clicked()
+{
+    Chosen.emit();
 }

@@ -18,6 +18,7 @@ public:
 
 private:
     void Bind(Binder& layout) override;
+    void btnMain_clicked();
 
     Ref<Label> lblMain;
 };

@@ -3,7 +3,6 @@
 #include "core/Game.h"
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/audio/AudioManager.h"
-#include "core/device/AndroidPlugin.h"
 #include "core/language/GameDic.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
@@ -46,7 +45,7 @@ void WidgetClientProperties::UpdateGUIInfo()
     const GameClient& client = Game::Client;
     iconAvatar->SetSpriteName(GUIFiller::AvatarSprite(client.avatar_no));
     lblClientName->SetText(GUIManager::LangFix(client.name));
-    lblClientID->SetText(GameClient::IdToInv(GameClient::MainId()));
+    lblClientID->SetText(MyInvitationCode());
     lblTrophy->SetText(Format(GameDic::tr(Dic::my_trophy_2), client.trophy));
     lblLevel->SetText(Format(GameDic::tr(Dic::my_level), client.level()));
 }
@@ -98,9 +97,7 @@ void WidgetClientProperties::UpdateAudioVolume()
 
 void WidgetClientProperties::btnSharePlayerID_clicked()
 {
-    AndroidPlugin::InviteFriends(lblClientID->Text());
-    // Sharing opens nothing on a desktop, where the clipboard serves instead.
-    CopyPlayerCode(lblClientID->Text());
+    ShareInvitationCode();
 }
 
 void WidgetClientProperties::cmbLang_clicked()

@@ -51,12 +51,12 @@ void WidgetOurGames::UpdateGUIInfo()
     LoadTexture(game->ImagePath);
     if (offersPrize) {
         AndroidPlugin::CheckInstalledProgram(game->Bundle, Guard([this](bool installed) {
-            lblInstall->SetText(GameDic::tr(installed ? Dic::get_prize : Dic::install_get_prize));
-        }));
+                                                 lblInstall->SetText(
+                                                     GameDic::tr(installed ? Dic::get_prize : Dic::install_get_prize));
+                                             }));
     } else if (game->Prize <= 0) {
-        AndroidPlugin::CheckInstalledProgram(game->Bundle, Guard([this](bool installed) {
-            (installed ? objInstalled : btnInstall)->SetActive(true);
-        }));
+        AndroidPlugin::CheckInstalledProgram(
+            game->Bundle, Guard([this](bool installed) { (installed ? objInstalled : btnInstall)->SetActive(true); }));
     }
 }
 
@@ -71,8 +71,8 @@ void WidgetOurGames::Bind(Binder& layout)
     layout.Link("btnInstallPrize", btnInstallPrize);
     layout.Link("btnInstall", btnInstall);
     layout.Link("objInstalled", objInstalled);
-    layout.OnClick("Right", [this] { Turn(1); });
-    layout.OnClick("Left", [this] { Turn(-1); });
+    layout.OnClick("Right", &WidgetOurGames::Right_Clicked);
+    layout.OnClick("Left", &WidgetOurGames::Left_Clicked);
     layout.OnClick("btnInstall", &WidgetOurGames::btnInstall_Clicked);
     layout.OnClick("btnInstallPrize", &WidgetOurGames::btnInstall_Clicked);
     layout.OnClick("texMain", &WidgetOurGames::texMain_Clicked);
@@ -106,15 +106,25 @@ void WidgetOurGames::LoadTexture(const std::string& imagePath)
 {
     waiting->SetActive(true);
     FetchPicture(imagePath, Guard([this, index = ItemIndex](std::shared_ptr<const Image> picture) {
-        if (index != ItemIndex)
-            return;
-        if (picture)
-            texMain->SetImage(*picture);
-        waiting->SetActive(false);
-    }));
+                     if (index != ItemIndex)
+                         return;
+                     if (picture)
+                         texMain->SetImage(*picture);
+                     waiting->SetActive(false);
+                 }));
 }
 
 const OurGameData* WidgetOurGames::Entry() const
 {
     return CommonDB::OurGames.HasRow(ItemIndex) ? &CommonDB::OurGames[ItemIndex] : nullptr;
+}
+
+void WidgetOurGames::Right_Clicked()
+{
+    Turn(1);
+}
+
+void WidgetOurGames::Left_Clicked()
+{
+    Turn(-1);
 }

@@ -17,6 +17,8 @@ private:
     void Bind(Binder& layout) override;
 
     void Turn(int entries);
+    void Right_Clicked();
+    void Left_Clicked();
     void btnInstall_Clicked();
     void texMain_Clicked();
     void LoadTexture(const std::string& imagePath);

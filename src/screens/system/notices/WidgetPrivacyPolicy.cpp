@@ -27,11 +27,11 @@ void WidgetPrivacyPolicy::Bind(Binder& layout)
     CenteredPopup::Bind(layout);
     layout.Link("objFirstPage", objFirstPage);
     layout.Link("objSecondPage", objSecondPage);
-    layout.OnClick("btnMoreInfo", [this] { ShowDetails(true); });
-    layout.OnClick("btnBack", [this] { ShowDetails(false); });
-    layout.OnClick("btnFullPrivacyPolicy", [] { Platform::Current().OpenUrl(GameDic::Store.PrivacyPolicyURL); });
-    layout.OnClick("btnAccept", [this] { Answer(true); });
-    layout.OnClick("btnDecline", [this] { Answer(false); });
+    layout.OnClick("btnMoreInfo", &WidgetPrivacyPolicy::btnMoreInfo_Clicked);
+    layout.OnClick("btnBack", &WidgetPrivacyPolicy::btnBack_Clicked);
+    layout.OnClick("btnFullPrivacyPolicy", &WidgetPrivacyPolicy::btnFullPrivacyPolicy_Clicked);
+    layout.OnClick("btnAccept", &WidgetPrivacyPolicy::btnAccept_Clicked);
+    layout.OnClick("btnDecline", &WidgetPrivacyPolicy::btnDecline_Clicked);
 }
 
 void WidgetPrivacyPolicy::ShowDetails(bool shown)
@@ -46,4 +46,29 @@ void WidgetPrivacyPolicy::Answer(bool consents)
     GUIManager::GoBacK();
     if (DataField(0) == "shop")
         GUIManager::ShowPopup(POPUP::Shop);
+}
+
+void WidgetPrivacyPolicy::btnMoreInfo_Clicked()
+{
+    ShowDetails(true);
+}
+
+void WidgetPrivacyPolicy::btnBack_Clicked()
+{
+    ShowDetails(false);
+}
+
+void WidgetPrivacyPolicy::btnFullPrivacyPolicy_Clicked()
+{
+    Platform::Current().OpenUrl(GameDic::Store.PrivacyPolicyURL);
+}
+
+void WidgetPrivacyPolicy::btnAccept_Clicked()
+{
+    Answer(true);
+}
+
+void WidgetPrivacyPolicy::btnDecline_Clicked()
+{
+    Answer(false);
 }

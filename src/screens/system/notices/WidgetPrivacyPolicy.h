@@ -13,6 +13,11 @@ private:
 
     void ShowDetails(bool shown);
     void Answer(bool consents);
+    void btnMoreInfo_Clicked();
+    void btnBack_Clicked();
+    void btnFullPrivacyPolicy_Clicked();
+    void btnAccept_Clicked();
+    void btnDecline_Clicked();
 
     Ref<SceneObject> objFirstPage, objSecondPage;
 };

@@ -35,9 +35,9 @@ void WidgetRateUs::Bind(Binder& layout)
     layout.Link("inputFeedBack", inputFeedBack);
     layout.Link("btnContinue", btnContinue);
     layout.Link("ratingStars", ratingStars);
-    layout.OnClick("btnContinue", [this] { ShowFeedbackPage(true); });
+    layout.OnClick("btnContinue", &WidgetRateUs::btnContinue_Clicked);
     layout.OnClick("btnSubmit", &WidgetRateUs::btnSubmit_Clicked);
-    layout.OnClick("btnNever", [this] { CloseWith(Answer::Never); });
+    layout.OnClick("btnNever", &WidgetRateUs::btnNever_Clicked);
     Listen(ratingStars->Changed, [this] { onStarsValue_Changed(); });
 }
 
@@ -70,4 +70,14 @@ void WidgetRateUs::CloseWith(Answer answer)
 {
     ZolmarAnalytics::SetTag(TAGS::rate_us, static_cast<int>(answer));
     GUIManager::GoBacK();
+}
+
+void WidgetRateUs::btnContinue_Clicked()
+{
+    ShowFeedbackPage(true);
+}
+
+void WidgetRateUs::btnNever_Clicked()
+{
+    CloseWith(Answer::Never);
 }

@@ -19,6 +19,8 @@ private:
 
     void onStarsValue_Changed();
     void btnSubmit_Clicked();
+    void btnContinue_Clicked();
+    void btnNever_Clicked();
     void ShowFeedbackPage(bool shown);
     void CloseWith(Answer answer);
 
