@@ -1,5 +1,7 @@
 #include "app/BaseArrival.h"
 
+#include <algorithm>
+
 #include "battle/Mission.h"
 #include "core/Game.h"
 #include "core/analytics/ZolmarAnalytics.h"
@@ -45,6 +47,16 @@ void BaseArrival::OfferNameChange()
 {
     if (Launches() > kLaunchesBeforeNameOffer && Game::Client.IsDefaultName())
         GUIManager::ShowPopup(POPUP::ChangeName);
+}
+
+void BaseArrival::WriteOffTrophyDebt()
+{
+    GameClient& player = Game::Client;
+    if (player.trophy >= 0 && player.wt_trophy >= 0)
+        return;
+    player.trophy = std::max(player.trophy, 0);
+    player.wt_trophy = std::max(player.wt_trophy, 0);
+    PacketManager::ClientUpdate({"trophy"});
 }
 
 void BaseArrival::ShowScreenAfter(OperationKind lastBattle)

@@ -20,9 +20,8 @@
 #include "link/PacketManager.h"
 #include "link/ServerManager.h"
 #include "screens/battle/loading/WidgetLoadMission.h"
-#include "services/ads/VideoADManager.h"
-#include "stage/MissionManager.h"
 #include "screens/system/tutorial/TutorialManager.h"
+#include "services/ads/VideoADManager.h"
 #include "stage/MissionManager.h"
 
 REGISTER_COMPONENT(GameManager);
@@ -247,6 +246,7 @@ void GameManager::MainBaseLoadingIsDone()
         FirstTimeMainBase = false;
     }
     BaseArrival::OfferNameChange();
+    BaseArrival::WriteOffTrophyDebt();
 
     GameState = GameSTATE::MainMenu;
     Time::SetScale(1);

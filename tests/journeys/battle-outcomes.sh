@@ -16,6 +16,19 @@ until section Home
 expect tag.lose_no 1
 DRIVE
 
+# A battle that is left keeps its charge, but only as much of it as the player had.
+play deserter <<'DRIVE'
+skip-tutorial
+set profile.trophy 4
+until section Home
+stage battle 0 host
+expect profile.trophy -6
+tap btnPaused
+tap btnExit
+until section Home
+expect profile.trophy 0
+DRIVE
+
 # In five seconds nobody reaches a castle.
 database_with BattleTime=5 >short.txt
 play drawer --database short.txt <<'DRIVE'

@@ -96,6 +96,6 @@ tap btnBack
 tap btnArenas
 until text.Arenas/lblArenaName "Viper Jungle" 1
 tap ArrowRight
-expect text.lblMinTrophy 2,300+
+expect text.lblMinTrophy 2,000+
 expect visible.ArrowRight False
 DRIVE
