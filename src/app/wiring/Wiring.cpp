@@ -1,18 +1,19 @@
 #include "app/wiring/Wiring.h"
 
 #include "app/GameManager.h"
-#include "app/wiring/AdWiring.h"
 #include "app/wiring/LoadingWiring.h"
 #include "core/audio/AudioManager.h"
 #include "core/device/InputManager.h"
 #include "engine/scene/SceneObject.h"
 #include "gui/GUIManager.h"
 #include "gui/cards/CardMain.h"
+#include "gui/topbar/GUITopContainer.h"
 #include "link/PacketManager.h"
 #include "link/RealtimeManager.h"
 #include "link/ServerManager.h"
 #include "screens/system/tutorial/TutorialManager.h"
 #include "services/ads/HouseAds.h"
+#include "services/ads/VideoADManager.h"
 #include "stage/MissionManager.h"
 
 namespace {
@@ -66,5 +67,5 @@ void ConnectLayers(GameManager& game)
     ConnectLoadingScreen(game);
     ConnectLink(game);
     ConnectStage(game);
-    ConnectAds(game);
+    GUITopContainer::AnyADSystemAvailable = VideoADManager::AnyADSystemAvailable;
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "gui/cards/CardMain.h"
+#include "gui/motion/Placing.h"
 #include "screens/cards/CardInfo.h"
 #include "screens/cards/CardLists.h"
 
@@ -84,7 +85,8 @@ void CardCollection::Awake()
 {
     const int count = static_cast<int>(PlayableCards().size());
     for (int i = 0; i < count; ++i) {
-        CardMain& card = CardMain::Create(scrollView->Content(), initPos + kRight * static_cast<float>(itemDistant * i));
+        CardMain& card =
+            CardMain::Create(scrollView->Content(), initPos + kRight * static_cast<float>(itemDistant * i));
         Listen(card.InfoRequested, [this](CardMain& clicked) { ShowCardInfo(clicked.UID); });
         StoreCards.push_back(&card);
     }
@@ -95,9 +97,8 @@ void CardCollection::Update()
     const CardMain* selected = myCardInfo->MyCard;
     for (CardMain* card : StoreCards) {
         const bool makesRoom = selected && card->initPos.x > selected->initPos.x;
-        Vec3 position = card->Object().LocalPosition();
-        position.x = Lerp(position.x, card->initPos.x + (makesRoom ? _drawerWidth : 0), kMakeRoomRate * Time::Delta());
-        card->Object().SetLocalPosition(position);
+        const float place = card->initPos.x + (makesRoom ? _drawerWidth : 0);
+        SetLocalX(card->Object(), Lerp(card->Object().LocalPosition().x, place, kMakeRoomRate * Time::Delta()));
     }
 }
 
@@ -135,7 +136,8 @@ Routine CardCollection::Deal()
 void CardCollection::ScrollToFilter()
 {
     const auto first = std::ranges::find_if(StoreCards, [this](const CardMain* card) {
-        return card->Object().ActiveSelf() && (_myUnitType == UnitType::All || card->MyDbUnit().UnitType == _myUnitType);
+        return card->Object().ActiveSelf() &&
+               (_myUnitType == UnitType::All || card->MyDbUnit().UnitType == _myUnitType);
     });
     if (first != StoreCards.end())
         SnipTo((*first)->initPos.x);

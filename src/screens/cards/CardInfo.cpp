@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Sprite.h"
 #include "gui/cards/CardMain.h"
+#include "gui/motion/Placing.h"
 #include "screens/cards/upgrade/WidgetCardUpgrade.h"
 
 REGISTER_COMPONENT(CardInfo);
@@ -92,7 +93,5 @@ void CardInfo::Update()
 
 void CardInfo::SlideIn(SceneObject& button, float seconds) const
 {
-    Vec3 position = button.LocalPosition();
-    position.x = kButtonsStartX - AmntMlt * curvButtons(SpeedMlt * seconds);
-    button.SetLocalPosition(position);
+    SetLocalX(button, kButtonsStartX - AmntMlt * curvButtons(SpeedMlt * seconds));
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/ProgressBar.h"
 #include "gui/cards/CardFace.h"
 #include "gui/cards/Upgrades.h"
+#include "gui/motion/Placing.h"
 
 REGISTER_COMPONENT(GUIOpenChestCard);
 
@@ -103,7 +104,7 @@ void GUIOpenChestCard::Update()
 {
     if (_detached) {
         const float step = Clamp01(Time::Delta() * kMoveRate);
-        Object().SetLocalPosition(Lerp(Object().LocalPosition(), _targetPos, step));
+        MoveToward(Object(), _targetPos, step);
         Object().SetLocalScale(Lerp(Object().LocalScale().x, finalScale, step));
     }
     if (_stable) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "gui/GUIManager.h"
 #include "gui/collectables/ChestIcons.h"
+#include "gui/motion/Placing.h"
 #include "screens/chests/GUIChestTip.h"
 #include "screens/chests/GUIOpeningChest.h"
 
@@ -24,13 +25,6 @@ constexpr float kSlideRate = 7.5f;
 /// The gears tick once a second, like clockwork.
 constexpr float kDegreesPerTick = 60, kTicksPerTurn = 6;
 constexpr float kArrowRest = 100, kArrowReach = 10, kArrowSpeed = 5;
-
-void SetLocalX(SceneObject& object, float x)
-{
-    Vec3 position = object.LocalPosition();
-    position.x = x;
-    object.SetLocalPosition(position);
-}
 
 } // namespace
 
@@ -96,7 +90,7 @@ void GUISampleChestContainer::Bind(Binder& layout)
 
 void GUISampleChestContainer::Update()
 {
-    Object().SetLocalPosition(Lerp(Object().LocalPosition(), DesLocalPos, Clamp01(kSlideRate * Time::Delta())));
+    MoveToward(Object(), DesLocalPos, kSlideRate * Time::Delta());
     if (_shownState == State::Free)
         return;
 

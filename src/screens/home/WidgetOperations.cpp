@@ -15,6 +15,35 @@
 
 REGISTER_COMPONENT(WidgetOperations);
 
+namespace {
+
+void btnQuickBattle_clicked()
+{
+    MissionManager::ShowOnlineSearch(OperationKind::QuickBattle, "");
+}
+
+void btnPlayVsFriend_clicked()
+{
+    GUIManager::ShowPopup(POPUP::PlayVSFriend);
+}
+
+void btnWeeklyTournament_clicked()
+{
+    GUIManager::GoToSection(SECTION::WeeklyTournament);
+}
+
+void btnDailyChallenge_clicked()
+{
+    GUIManager::GoToSection(SECTION::DailyChallenge);
+}
+
+void btnMainCampaign_clicked()
+{
+    GUIManager::GoToSection(SECTION::Campaign);
+}
+
+} // namespace
+
 bool WidgetOperations::DailyChallengeNotif(bool onlyLevel1)
 {
     CommonDB::UpdateDailyChallenge();
@@ -52,11 +81,11 @@ void WidgetOperations::Bind(Binder& layout)
     layout.Field("delay", delay);
     layout.Field("interval", interval);
 
-    Offer(layout, "btnQuickBattle", [] { MissionManager::ShowOnlineSearch(OperationKind::QuickBattle, ""); });
-    Offer(layout, "btnPlayVsFriend", [] { GUIManager::ShowPopup(POPUP::PlayVSFriend); });
-    Offer(layout, "btnWeeklyTournament", [] { GUIManager::GoToSection(SECTION::WeeklyTournament); });
-    Offer(layout, "btnDailyChallenge", [] { GUIManager::GoToSection(SECTION::DailyChallenge); });
-    Offer(layout, "btnMainCampaign", [] { GUIManager::GoToSection(SECTION::Campaign); });
+    Offer(layout, "btnQuickBattle", btnQuickBattle_clicked);
+    Offer(layout, "btnPlayVsFriend", btnPlayVsFriend_clicked);
+    Offer(layout, "btnWeeklyTournament", btnWeeklyTournament_clicked);
+    Offer(layout, "btnDailyChallenge", btnDailyChallenge_clicked);
+    Offer(layout, "btnMainCampaign", btnMainCampaign_clicked);
 }
 
 void WidgetOperations::Offer(Binder& layout, std::string_view buttonName, Action startMode)

@@ -18,6 +18,7 @@
 #include "engine/ui/controls/ProgressBar.h"
 #include "gui/GUIManager.h"
 #include "gui/collectables/GUICollectables.h"
+#include "gui/motion/Placing.h"
 #include "services/quests/QuestManager.h"
 
 REGISTER_COMPONENT(GUIQuestItem);
@@ -118,7 +119,7 @@ void GUIQuestItem::Bind(Binder& layout)
 
 void GUIQuestItem::Update()
 {
-    Object().SetLocalPosition(Lerp(Object().LocalPosition(), desLocalPos, Clamp01(Time::Delta() * kGlideSpeed)));
+    MoveToward(Object(), desLocalPos, Time::Delta() * kGlideSpeed);
 }
 
 void GUIQuestItem::ShowButtons()

@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Binder.h"
+#include "gui/motion/Placing.h"
 
 REGISTER_COMPONENT(GUIMissionActionStarting);
 
@@ -14,17 +15,13 @@ namespace {
 
 constexpr float kImpactAt = 0.2f, kPartingAt = 0.7f, kMusicAt = 0.8f;
 
-void SlideTo(SceneObject& side, float x)
-{
-    side.SetLocalPosition({x, side.LocalPosition().y, 0});
-}
-
 } // namespace
 
 void GUIMissionActionStarting::Init()
 {
     _title = GameDic::Lang->EnumLang == EnumLangs::Fa ? AnimAttackFa : AnimAttackEn;
-    SetActive(_title, true);
+    for (AnimationPlayer* title : {AnimAttackFa, AnimAttackEn})
+        SetActive(title, title == _title.Get());
     _title->Play("Start");
     _title->SetSpeed(0);
 
@@ -37,8 +34,8 @@ void GUIMissionActionStarting::SetPercent(float percent)
 {
     _Percent = percent;
     const float offset = curvPosX(percent) * curvAdjust.y;
-    SlideTo(*wdgPlayer, offset);
-    SlideTo(*wdgOpponent, -offset);
+    SetLocalX(*wdgPlayer, offset);
+    SetLocalX(*wdgOpponent, -offset);
     for (SceneObject* gear : Gears)
         gear->SetLocalEulerAngles({0, 0, offset});
     _title->Seek(percent);
@@ -62,7 +59,9 @@ void GUIMissionActionStarting::Bind(Binder& layout)
 
 void GUIMissionActionStarting::GiveCues()
 {
-    const auto justPassed = [this](float moment, bool& given) { return _Percent > moment && !std::exchange(given, true); };
+    const auto justPassed = [this](float moment, bool& given) {
+        return _Percent > moment && !std::exchange(given, true);
+    };
     if (justPassed(0, firstAudioPlayed))
         AudSrc1->Play();
     if (justPassed(kImpactAt, impactAudioPlayed)) {

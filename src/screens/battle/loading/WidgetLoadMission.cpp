@@ -7,6 +7,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Label.h"
 #include "gui/GUIManager.h"
+#include "services/ads/VideoADManager.h"
 #include "services/career/Missions.h"
 
 REGISTER_COMPONENT(WidgetLoadMission);
@@ -64,8 +65,10 @@ void WidgetLoadMission::Update()
 void WidgetLoadMission::RequestScene() const
 {
     const auto number = [this](std::size_t field) { return ParseInt(DataField(field)).value_or(0); };
-    if (DataField(0) == "0")
+    if (DataField(0) == "0") {
         BaseRequested.emit();
-    else if (DataField(0) == "1")
+    } else if (DataField(0) == "1") {
         BattleRequested.emit(static_cast<OperationKind>(number(1)), number(2), number(3));
+        ++VideoADManager::MissionPlayCounter;
+    }
 }

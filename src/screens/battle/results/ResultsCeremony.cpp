@@ -8,6 +8,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Sprite.h"
+#include "gui/motion/Placing.h"
 
 REGISTER_COMPONENT(ResultsCeremony);
 
@@ -23,11 +24,6 @@ constexpr float kEmblemStepSeconds = 0.01f;
 constexpr int kTrophyEffectStep = 20;
 constexpr std::array kStarSteps{40, 55, 70};
 constexpr std::array kFireworkGaps{0.3f, 0.2f, 0.1f};
-
-void MoveToward(SceneObject& object, Vec3 position, float share)
-{
-    object.SetLocalPosition(Lerp(object.LocalPosition(), position, share));
-}
 
 void SettleScale(SceneObject& object, float share)
 {

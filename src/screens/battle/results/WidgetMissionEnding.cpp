@@ -3,6 +3,8 @@
 #include "battle/Mission.h"
 #include "battle/rules/units/CastleController.h"
 #include "core/Game.h"
+#include "core/ZolmarDebug.h"
+#include "core/database/CommonDB.h"
 #include "core/language/GameDic.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Format.h"
@@ -16,6 +18,7 @@
 #include "link/RealtimeManager.h"
 #include "screens/battle/loading/WidgetLoadMission.h"
 #include "screens/battle/results/ResultsCeremony.h"
+#include "services/ads/VideoADManager.h"
 
 REGISTER_COMPONENT(WidgetMissionEnding);
 
@@ -100,7 +103,10 @@ void WidgetMissionEnding::ShowRewards(const Settlement& settlement)
 void WidgetMissionEnding::GoMainBase_Clicked()
 {
     RealtimeManager::Disconnect();
+    const int interval = CommonDB::ADConfig().IntADMissionCount;
+    ZolmarDebug::Log(Format("OppKind:{0} IntAD:{1} MPC:{2}", EnumName(Mission::OppKind), interval,
+                            VideoADManager::MissionPlayCounter));
     if (AllowsInterstitial(Mission::OppKind))
-        InterstitialDue.emit(Result);
+        VideoADManager::ShowInterstitial(interval, Result);
     WidgetLoadMission::ShowLoadScene(WidgetLoadMission::SceneType::MainBase);
 }

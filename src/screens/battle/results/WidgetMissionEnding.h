@@ -14,9 +14,6 @@ class WidgetMissionEnding final : public SlidingScreen {
 public:
     void SetData(std::string_view serializedData) override;
 
-    /// The player is done with a battle that an advertisement may follow.
-    static inline Signal<MissionResult> InterstitialDue;
-
     MissionResult Result = MissionResult::Draw;
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Time.h"
 #include "gui/cards/CardFace.h"
+#include "gui/motion/Placing.h"
 
 REGISTER_COMPONENT(GUIStartDailyChallengeCard);
 
@@ -49,7 +50,7 @@ void GUIStartDailyChallengeCard::Bind(Binder& layout)
 void GUIStartDailyChallengeCard::Update()
 {
     const float share = Clamp01(Time::Delta() * kSpeed);
-    Object().SetLocalPosition(Lerp(Object().LocalPosition(), FinalPos, share));
+    MoveToward(Object(), FinalPos, share);
     if (_spinToReveal)
         SetTurn(Lerp(_turn, 0.0f, share));
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "gui/GUIManager.h"
+#include "gui/motion/Placing.h"
 #include "gui/topbar/GUIFiller.h"
 #include "link/PacketManager.h"
 #include "link/RealtimeManager.h"
@@ -55,7 +56,7 @@ void GUIFriendBattleInvitation::Bind(Binder& layout)
 
 void GUIFriendBattleInvitation::Update()
 {
-    Object().SetLocalPosition(Lerp(Object().LocalPosition(), desPos, Time::Delta() * kSlideSpeed));
+    MoveToward(Object(), desPos, Time::Delta() * kSlideSpeed);
     if (Time::Now() > LeavingTime() || IsBattleUnderWay())
         desPos = hidePos;
     if (Time::Now() > _startTime + Duration)

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "gui/GUIManager.h"
+#include "gui/motion/Placing.h"
 #include "gui/topbar/GUIFiller.h"
 #include "screens/social/PlayerSummary.h"
 #include "screens/social/friends/FriendSlots.h"
@@ -72,7 +73,7 @@ void GUIFriendListItem::Bind(Binder& layout)
 
 void GUIFriendListItem::Update()
 {
-    Object().SetLocalPosition(Lerp(Object().LocalPosition(), desPosY, Time::Delta() * kGlideSpeed));
+    MoveToward(Object(), desPosY, Time::Delta() * kGlideSpeed);
 }
 
 void GUIFriendListItem::btnStart_Clicked()
