@@ -33,7 +33,7 @@ in float vDepth;
 #endif
 
 #ifdef POINT_LIGHTS
-uniform int uLightCount;
+// POINT_LIGHTS is how many there are. A loop of fixed length is unrolled, which software runs much faster.
 uniform vec4 uLightPlaces[4]; // w is 1 / range squared
 uniform vec4 uLightColors[4];
 in vec3 vPosition;
@@ -55,7 +55,7 @@ void main()
 #else
     vec3 color = vShaded + vSunlight * Lit();
 #ifdef POINT_LIGHTS
-    for (int i = 0; i < uLightCount; ++i) {
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 toLight = uLightPlaces[i].xyz - vPosition;
         float squared = dot(toLight, toLight) + 0.01;
         float reach = max(1.0 - squared * uLightPlaces[i].w, 0.0);

@@ -74,6 +74,10 @@ void Frame(benchmark::State& state)
         battle.Step();
         interface.Draw();
         mostDraws = std::max(mostDraws, Renderer::PrepareFrame().draws + interface.DrawCalls());
+        // As a swap would; the driver otherwise piles up every frame's state.
+        state.PauseTiming();
+        Renderer::Finish();
+        state.ResumeTiming();
     }
     state.counters["draws"] = mostDraws;
 }

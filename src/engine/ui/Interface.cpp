@@ -6,6 +6,15 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/draw/Painter.h"
 
+namespace {
+
+/// About 48 MB with their mipmaps: the home screen and a whole collection of cards.
+constexpr std::size_t kPixelsKeptInMenus = 9'000'000;
+/// The world's own buffers need the room.
+constexpr std::size_t kPixelsKeptOverWorld = 3'000'000;
+
+} // namespace
+
 Interface::Interface() = default;
 Interface::~Interface() = default;
 
@@ -25,6 +34,7 @@ void Interface::Draw()
         shown.widget->Draw(*_painter);
     }
     _painter->End();
+    _painter->Sprites().EndFrame(_hidesWorld ? kPixelsKeptInMenus : kPixelsKeptOverWorld);
 }
 
 int Interface::DrawCalls() const

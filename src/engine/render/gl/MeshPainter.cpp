@@ -27,7 +27,6 @@ void SetPointLights(const Shader& shader, std::span<const ViewPlan::Light> light
         places[i] = Vec4(lights[i].position, 1 / (lights[i].range * lights[i].range));
         colors[i] = Vec4(lights[i].color, 1);
     }
-    shader.Set("uLightCount", static_cast<int>(lights.size()));
     shader.Set("uLightPlaces", places);
     shader.Set("uLightColors", colors);
 }
@@ -99,7 +98,7 @@ void MeshPainter::UseLitShader(const ViewPlan& plan, const Mat4& viewProjection,
     if (style.hazy || air.fog)
         features.emplace_back("FOG");
     if (pointLights)
-        features.emplace_back("POINT_LIGHTS");
+        features.emplace_back(plan.Lights().size() <= 2 ? "POINT_LIGHTS 2" : "POINT_LIGHTS 4");
     if (style.shadowOnly)
         features.emplace_back("SHADOW_ONLY");
     const Shader& shader = _litShaders.try_emplace(features, "lit", "lit", features).first->second;

@@ -19,8 +19,8 @@ constexpr float kCapitalHeight = 0.68f;
 
 /// Up to this many texels to a pixel, the general shader too reads a picture's full-size level.
 constexpr float kFullSizeDensity = 2.35f;
-/// In pixels. On a smaller quad the plain shader saves less than a new draw call costs.
-constexpr float kBroadArea = 2500;
+/// In pixels. On a smaller picture the plain shader saves less than a new draw call costs.
+constexpr float kBroadArea = 10000;
 
 void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t stride, std::size_t offset)
 {
@@ -63,7 +63,6 @@ void Painter::Begin(const Box& canvas, Vec2 pixels)
 void Painter::End()
 {
     Flush();
-    _sprites.EndFrame();
 }
 
 void Painter::Place(const Placement& placement, float alpha, float brightness, const Box& clip)
@@ -86,12 +85,15 @@ void Painter::DrawMesh(const SpriteAtlas::Region& picture, std::span<const MeshQ
     const bool plain = paint.bottom == paint.top;
     const Rgba plainColor = Pack(paint, 0);
     const Vec2 style(paint.greyed ? 1 : 0, 0);
+    const Vec2 pixels = _placement.Apply(box).Size() * _pixelsPerUnit;
+    const bool isWorthIt = (_brush == Brush::Plain && _quadCount > 0) || pixels.x * pixels.y >= kBroadArea;
+    const bool prefersPlain = isWorthIt && !paint.greyed;
     const Vec2 uvSize = picture.uv.Size();
     for (const MeshQuad& quad : mesh) {
         MeshQuad placed = quad;
         for (MeshCorner& corner : placed)
             corner = {_placement.Apply(corner.position), picture.uv.min + uvSize * corner.uv};
-        Vertex* vertices = AddQuad(BrushFor(placed, paint));
+        Vertex* vertices = AddQuad(prefersPlain && !NeedsMipmap(placed) ? Brush::Plain : Brush::General);
         for (std::size_t i = 0; i < quad.size(); ++i) {
             const Rgba color = plain ? plainColor : Pack(paint, (quad[i].position.y - box.min.y) / box.Size().y);
             vertices[i] = {placed[i].position, placed[i].uv, color, style};
@@ -99,7 +101,7 @@ void Painter::DrawMesh(const SpriteAtlas::Region& picture, std::span<const MeshQ
     }
 }
 
-Painter::Brush Painter::BrushFor(const MeshQuad& onCanvas, const Paint& paint) const
+bool Painter::NeedsMipmap(const MeshQuad& onCanvas) const
 {
     const auto pixelsTo = [&](int corner) {
         return glm::distance(onCanvas[0].position, onCanvas[corner].position) * _pixelsPerUnit.y;
@@ -108,8 +110,7 @@ Painter::Brush Painter::BrushFor(const MeshQuad& onCanvas, const Paint& paint) c
         const Vec2 texels = (onCanvas[corner].uv - onCanvas[0].uv) * Vec2(_picture->Width(), _picture->Height());
         return glm::length(texels) <= kFullSizeDensity * pixelsTo(corner);
     };
-    const bool isWorthIt = _brush == Brush::Plain || pixelsTo(1) * pixelsTo(3) >= kBroadArea;
-    return isWorthIt && !paint.greyed && isFullSizeTo(1) && isFullSizeTo(3) ? Brush::Plain : Brush::General;
+    return !isFullSizeTo(1) || !isFullSizeTo(3);
 }
 
 void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, float grow, const Paint& paint)

@@ -54,7 +54,7 @@ private:
     /// that need no mipmap.
     enum class Brush { General, Plain };
 
-    Brush BrushFor(const MeshQuad& onCanvas, const Paint& paint) const;
+    bool NeedsMipmap(const MeshQuad& onCanvas) const;
     Rgba Pack(const Paint& paint, float height) const;
     Vertex* AddQuad(Brush brush);
     void Flush();

@@ -11,8 +11,6 @@ constexpr int kSide = 2048;
 /// In interface units. Bigger pictures would soon fill a page.
 constexpr float kLargestSharedArea = 132 * 132;
 constexpr float kLongestShared = 384;
-/// About 48 MB with their mipmaps: the home screen and a whole collection of cards.
-constexpr std::size_t kMostPixelsAlone = 9'000'000;
 /// Keeps neighbours apart down to the third mipmap.
 constexpr int kMargin = 8;
 
@@ -55,9 +53,9 @@ SpriteAtlas::Region SpriteAtlas::Find(const SpriteArt& art)
     return known != _regions.end() ? known->second : _regions[&art] = Pack(art);
 }
 
-void SpriteAtlas::EndFrame()
+void SpriteAtlas::EndFrame(std::size_t pixelsToKeep)
 {
-    while (_pixelsAlone > kMostPixelsAlone) {
+    while (_pixelsAlone > pixelsToKeep) {
         const auto oldest =
             std::ranges::min_element(_alone, {}, [](const auto& entry) { return entry.second.lastUsed; });
         if (oldest->second.lastUsed == _frame)

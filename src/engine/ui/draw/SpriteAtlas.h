@@ -26,7 +26,8 @@ public:
     /// The sprite on a texture of its own, which repeats.
     const Texture& Repeating(const SpriteArt& art) { return Alone(art, true); }
 
-    void EndFrame();
+    /// Frees the large pictures seen longest ago until no more than that many pixels of them are left.
+    void EndFrame(std::size_t pixelsToKeep);
 
 private:
     struct Page {
