@@ -37,6 +37,11 @@ void CardFace::ShowOpponentsUnit(const UnitData& unit)
 {
     ShowUnit(unit, 1);
     HideRank();
+    PaintRed(unit);
+}
+
+void CardFace::PaintRed(const UnitData& unit)
+{
     iconMain->SetSpriteName(PictureOf(unit) + " in red");
 }
 

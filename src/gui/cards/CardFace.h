@@ -14,6 +14,8 @@ public:
     void ShowUnit(const UnitData& unit, int level);
     /// In the opponent's colours, without a rank.
     void ShowOpponentsUnit(const UnitData& unit);
+    /// Gives the unit on show the opponent's colour.
+    void PaintRed(const UnitData& unit);
     /// A frame with nothing on it, such as "Card None" or "Card Alt Gold".
     void ShowBlank(std::string_view frame);
     void HideRank();

@@ -97,6 +97,7 @@ void GUIShopItemContainer::UpdateGUIInfo()
     lblPrice->SetColor(adAvailable ? kVideoReady : Color::White());
     lblPrice->SetFontSize(adAvailable ? kReadyFontSize : kNotReadyFontSize);
     objPriceBlink->SetActive(adAvailable);
+    _pricePlate->SetGreyed(!adAvailable);
     btnMe->SetInteractable(adAvailable);
 }
 
@@ -124,6 +125,7 @@ void GUIShopItemContainer::Bind(Binder& layout)
     layout.Link("lblDescription", lblDescription);
     layout.Link("lblAdAmount", lblAdAmount);
     layout.Link("lblPrice", lblPrice);
+    layout.Link("Price Plate", _pricePlate);
     layout.Link("lblSalePercent", lblSalePercent);
     layout.Link("lblCardName", lblCardName);
     layout.Link("lblCardCount", lblCardCount);

@@ -44,6 +44,7 @@ private:
     int Price = 0;
 
     Ref<Button> btnMe;
+    Ref<Sprite> _pricePlate;
     Ref<Label> lblDescription, lblAdAmount, lblPrice, lblSalePercent, lblCardName, lblCardCount;
     Ref<Sprite> iconMain;
     Ref<CardFace> iconCard;

@@ -13,6 +13,7 @@ void MissionAssets::Bind(Binder& layout)
     layout.Field("fogStart", fogStart);
     layout.Field("fogEnd", fogEnd);
     shieldModel = layout.Required<std::string>("shieldModel");
+    dustColour = layout.Required<Color>("dustColour");
     layout.Link("Actors", Actors);
     layout.Link("Lights", Lights);
     layout.Link("WorldLTR", WorldLTR);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 
 class Material;
@@ -18,6 +19,7 @@ public:
     float fogStart = 200, fogEnd = 800;
     /// The model that the lane shields take in this arena.
     std::string shieldModel;
+    Color dustColour;
     /// Holds the units, projectiles and crates, so that they end with the scene.
     Ref<SceneObject> Actors;
 

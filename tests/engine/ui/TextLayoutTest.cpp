@@ -25,8 +25,13 @@ Vec2 PenOf(const TextLayout& layout, char32_t letter)
 
 TEST(TextLayout, NoTextLeavesItsFrame)
 {
-    const std::string texts[] = {"", "OK", "Leave the guild and lose all of its gifts", std::string(200, 'W'),
-                                 "one\ntwo\n\nthree\n", "کارت را روی یکی از مسیرها بکشید", "\xFF\xC0[FF00 {0} [-]\xE2\x82"};
+    const std::string texts[] = {"",
+                                 "OK",
+                                 "Leave the guild and lose all of its gifts",
+                                 std::string(200, 'W'),
+                                 "one\ntwo\n\nthree\n",
+                                 "کارت را روی یکی از مسیرها بکشید",
+                                 "\xFF\xC0[FF00 {0} [-]\xE2\x82"};
     for (const std::string& text : texts) {
         for (const Vec2 frame : {Vec2(120, 20), Vec2(200, 90), Vec2(40, 300)}) {
             const TextLayout layout = LaidOut(text, {.fontSize = 30, .frame = frame});
@@ -67,6 +72,12 @@ TEST(TextLayout, AnEnglishSentenceKeepsItsOrderAroundAPersianName)
     const TextLayout layout = LaidOut("Welcome علی to the Guild", {});
     EXPECT_LT(PenOf(layout, U'W').x, PenOf(layout, U'\uFECB').x);
     EXPECT_LT(PenOf(layout, U'\uFECB').x, PenOf(layout, U'G').x);
+}
+
+TEST(TextLayout, AVowelMarkStandsHigherOnATallLetterThanOnALowOne)
+{
+    const auto markHeight = [](const std::string& word) { return PenOf(LaidOut(word, {}), U'\u064B').y; };
+    EXPECT_GT(markHeight("بعداً"), markHeight("مرً"));
 }
 
 TEST(TextLayout, TagsColourTheirLettersUnlessTheyAreSwitchedOff)

@@ -101,7 +101,7 @@ std::vector<FriBidiStrIndex> JoinAndReorder(std::u32string& letters, FriBidiParT
     fribidi_join_arabic(types.data(), length, levels.data(), joins.data());
     fribidi_shape(FRIBIDI_FLAG_SHAPE_MIRRORING | FRIBIDI_FLAGS_ARABIC, levels.data(), length, joins.data(),
                   shaped.data());
-    // No FRIBIDI_FLAG_REORDER_NSM: the fonts draw a vowel mark over the letter to its right.
+    // No FRIBIDI_FLAG_REORDER_NSM: the layout puts a vowel mark on the letter to its right.
     if (fribidi_reorder_line(0, types.data(), length, 0, direction, levels.data(), nullptr, order.data()))
         letters.assign(shaped.begin(), shaped.end());
     return order;
@@ -160,7 +160,8 @@ bool IsRightToLeftLetter(char32_t letter)
 bool ReadsRightToLeft(std::u32string_view text, bool rightToLeftInterface)
 {
     const auto isLatin = [](char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); };
-    return std::ranges::count_if(text, IsRightToLeftLetter) > (rightToLeftInterface ? 0 : std::ranges::count_if(text, isLatin));
+    return std::ranges::count_if(text, IsRightToLeftLetter) >
+           (rightToLeftInterface ? 0 : std::ranges::count_if(text, isLatin));
 }
 
 bool NeedsShaping(std::u32string_view text)

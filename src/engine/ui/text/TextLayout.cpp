@@ -6,6 +6,7 @@
 #include "engine/base/Text.h"
 #include "engine/ui/text/ColorTag.h"
 #include "engine/ui/text/RightToLeft.h"
+#include "engine/ui/text/VowelMarks.h"
 
 namespace {
 
@@ -90,8 +91,9 @@ bool TextLayout::BreakLines(float maxWidth)
 bool TextLayout::BreakParagraph(std::size_t begin, std::size_t end, float maxWidth)
 {
     // Shaped right-to-left text has its first words at its end, so lines are taken from there.
-    const bool fromRight = _rightToLeft && std::any_of(_letters.data() + begin, _letters.data() + end,
-                                       [](const Letter& letter) { return IsRightToLeftLetter(letter.code); });
+    const bool fromRight =
+        _rightToLeft && std::any_of(_letters.data() + begin, _letters.data() + end,
+                                    [](const Letter& letter) { return IsRightToLeftLetter(letter.code); });
     const auto read = [&](std::size_t n) -> const Letter& { return _letters[fromRight ? end - 1 - n : begin + n]; };
     const std::size_t count = end - begin;
 
@@ -165,8 +167,11 @@ void TextLayout::Place(const TextFormat& format)
         Vec2 pen{left, baseline};
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Letter& letter = _letters[i];
+            // Shaped text has a mark just before the letter that carries it.
+            const bool isCarried = IsVowelMark(letter.code) && i + 1 < line.end;
+            const Vec2 offset = isCarried ? MarkOffset(letter.code, *letter.glyph, *_letters[i + 1].glyph) : Vec2(0);
             if (letter.code > U' ')
-                _glyphs.push_back({letter.glyph, pen, letter.color});
+                _glyphs.push_back({letter.glyph, pen + offset * _fontSize, letter.color});
             pen.x += letter.glyph->advance * _fontSize;
         }
         _caret = {line.rightToLeft ? left : pen.x, baseline};

@@ -4,6 +4,7 @@
 
 #include "battle/Mission.h"
 #include "battle/rules/units/CastleController.h"
+#include "core/language/GameDic.h"
 #include "core/profile/GameClient.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
@@ -39,7 +40,7 @@ void CommanderPlate::Show(const GameClient& commander, int charged)
 {
     lblName->SetText(GUIManager::LangFix(commander.name));
     iconAvatar->SetSpriteName(GUIFiller::AvatarSprite(commander.avatar_no));
-    lblCastleLevel->SetText(Format("Lv.{0}", commander.units_data[CommonDB::CastleCardUID].Level));
+    lblCastleLevel->SetText(Format(GameDic::db("castle_level"), commander.units_data[CommonDB::CastleCardUID].Level));
     prgHealth->SetValue(1);
 
     const bool isTournament = Mission::OppKind == OperationKind::WeeklyTournament;

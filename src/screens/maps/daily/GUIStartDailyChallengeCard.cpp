@@ -24,10 +24,12 @@ void GUIStartDailyChallengeCard::Initialize(int cardUid, int level)
     SetTurn(kFaceDown);
     _spinToReveal = false;
     effReveal->SetActive(false);
-    if (CommonDB::AllUnits.HasRow(cardUid))
+    if (CommonDB::AllUnits.HasRow(cardUid)) {
         _face->ShowUnit(CommonDB::AllUnits[cardUid], level);
-    else
+        _face->PaintRed(CommonDB::AllUnits[cardUid]);
+    } else {
         _face->ShowBlank("Card Alt None");
+    }
 }
 
 void GUIStartDailyChallengeCard::SpinToReveal()
