@@ -44,6 +44,23 @@ float OnlineDifficulty()
     return std::min({difficulty, std::max(earned, Starter::StarterMinDiff), Starter::MaxDiff});
 }
 
+bool IsKnownBattle(OperationKind kind, int missionNo)
+{
+    switch (kind) {
+    case OperationKind::MainCampaign:
+        return CommonDB::MainCampaign.HasRow(missionNo);
+    case OperationKind::DailyChallenge:
+        return CommonDB::DailyChallenges.HasRow(missionNo);
+    case OperationKind::WeeklyTournament:
+        return CommonDB::Arenas.HasRow(missionNo) && CommonDB::WeeklyTournaments.HasRow(Mission::TournamentId);
+    case OperationKind::QuickBattle:
+    case OperationKind::PlayVsFriend:
+        return CommonDB::Arenas.HasRow(missionNo);
+    default:
+        return kind == OperationKind::Tutorial;
+    }
+}
+
 void ChooseSceneAndDifficulty(OperationKind kind, int missionNo)
 {
     const auto takeFrom = [](const MissionData& mission) {
@@ -192,6 +209,11 @@ void GameManager::LoadMainBase()
 void GameManager::LoadMission(OperationKind opKind, int missionNo, int checkpoint)
 {
     ZolmarDebug::Log("Loading Mission");
+    if (!IsKnownBattle(opKind, missionNo)) {
+        ZolmarDebug::LogWarning(Format("There is no battle {0} of kind {1}", missionNo, static_cast<int>(opKind)));
+        Mission::OppKind = OperationKind::None;
+        return LoadMainBase();
+    }
     Mission::OppKind = opKind;
     Mission::MissionNo = missionNo;
     Mission::Checkpoint = checkpoint;
@@ -258,6 +280,9 @@ void GameManager::MainBaseLoadingIsDone()
 void GameManager::MissionLoadingIsDone()
 {
     SetActive(guiManager->TopWidget, false);
+    // One may have been opened in the moment before the loading screen came up, or lain under another.
+    for (const PopupStruct* popup : guiManager->PopupStructs)
+        popup->PopupWidget->Hide();
     AsyncOpMission.reset();
     AudioManager::StopMusic();
     MissionManager::StartMission();

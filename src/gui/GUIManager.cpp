@@ -207,7 +207,8 @@ void GUIManager::ClosePopup(const PopupStruct& popup)
     }
 
     for (PopupStruct* other : PopupStructs) {
-        if (other != &popup && other->IsOpen())
+        // One that is still fading out has been closed, and must not come back.
+        if (other != &popup && other->IsOpen() && !other->PopupWidget->IsLeaving())
             ShowPopup(other->Popup);
     }
     // It fades in front of them, where it swallows the second half of a double tap.

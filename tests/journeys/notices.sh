@@ -42,3 +42,15 @@ back
 tap Exit/btnExit
 until quitting True 2
 SCRIPT
+
+# A game that is behind the release may not look for an opponent, and says why.
+database_with ReleaseVersion=999 >newer.txt
+play behind --database newer.txt <<'SCRIPT'
+skip-tutorial
+until section Home
+tap Home/btnAttack
+until popup Info 1
+back
+until popup None 1
+expect section Home
+SCRIPT

@@ -37,3 +37,20 @@ back
 until profile.gold 120 2
 expect profile.quests 210009
 DRIVE
+
+# A quest that asks for a rating leads there, and five stars go straight to the store and complete it.
+sed 's/,quest_training_desc,tut_steps,10,/,quest_training_desc,rate_us,1,/' "$root/data/database.txt" >rating.txt
+play critic --database rating.txt <<'DRIVE'
+skip-tutorial
+until section Home
+tap btnQuests
+expect visible.mainQuestItem/btnClaim False
+tap mainQuestItem/btnGo
+until popup RateUs 1
+tap "Place 5"
+until popup None 2
+expect tag.rate_us 1
+tap btnQuests
+tap mainQuestItem/btnClaim
+until profile.gold 110 2
+DRIVE

@@ -65,3 +65,17 @@ DRIVE
 
 { read -r id && read -r gold; } <report
 expect_same "on the server" "$(for key in gold wt_trophy wt_chest_opened; do on_server "$id" $key; done | xargs)" "$gold 5 1"
+
+# A video gives a life too, where there are videos.
+play_online player --store CafeBazaar <<DRIVE
+until section Home
+set profile.wt_life_time $clock
+tap Home/btnOnlineOps
+tap btnWeeklyTournament
+until text.lblLifeCount 0
+until sending False
+tap btnStartBattle
+tap RechargeLife/btnShowVideo
+until text.lblLifeCount 1
+until popup None
+DRIVE

@@ -191,7 +191,9 @@ void Commands::PlayAtRandom(ScriptLine& line)
 {
     const int inputs = TruncateToInt(line.Number("N"));
     _driver.WaitForStart();
-    Monkey(_driver).Play(inputs);
+    Monkey monkey(_driver);
+    monkey.Play(inputs);
+    monkey.PrintVisits();
 }
 
 void Commands::HoldCard(ScriptLine& line)

@@ -1,7 +1,15 @@
 #include "drive/Monkey.h"
 
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+#include "battle/Mission.h"
 #include "core/Game.h"
 #include "drive/ScriptLine.h"
+#include "drive/Staging.h"
 #include "drive/Widgets.h"
 #include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
@@ -11,13 +19,40 @@
 
 namespace {
 
-/// Far more than a whole battle takes.
-constexpr int kInputsBeforeStuck = 4000;
+/// Far more than the longest search or ceremony takes.
+constexpr int kInputsBeforeStuck = 1500;
+constexpr int kInputsBeforeBored = 12;
+constexpr float kChanceOfLure = 0.15f;
+/// For each input in a battle. A whole battle would take a thousand.
+constexpr float kChanceOfEarlyEnd = 0.03f;
+constexpr std::array kEarlyEnds{"win", "win", "lose", "clock 1"};
+/// The ways into a battle are several taps long, and chance alone seldom finds them.
+constexpr std::array kLures{
+    "btnSinglePlayerOps", "btnMainCampaign",  "btnDailyChallenge", "btnOnlineOps", "btnWeeklyTournament",
+    "btnStartBattle",     "Mission1/btnMain", "Mission2/btnMain",  "GoMainBase",   "HideMessage",
+};
 
 constexpr std::array kTexts{
-    "Maverick", "", " ", "{0} {1:N0}", "[FF0000]red[-]", "a,b;c:d#e\"f'", "../../etc", "%Shop%$Left", "\xFF\xD8",
-    "سلام فرمانده", "مرحبا 123 يا قائد", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+    "Maverick",
+    "",
+    " ",
+    "{0} {1:N0}",
+    "[FF0000]red[-]",
+    "a,b;c:d#e\"f'",
+    "../../etc",
+    "%Shop%$Left",
+    "\xFF\xD8",
+    "سلام فرمانده",
+    "مرحبا 123 يا قائد",
+    "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
 };
+
+std::string FrontScreen()
+{
+    if (GUIManager::PopupNow() != POPUP::None)
+        return Format("popup.{0}", EnumName(GUIManager::PopupNow()));
+    return Format("section.{0}", EnumName(GUIManager::SectionNow()));
+}
 
 } // namespace
 
@@ -25,24 +60,47 @@ Monkey::Monkey(Driver& driver) : _driver(driver), _finger(driver), _random(Rando
 
 void Monkey::Play(int inputs)
 {
-    for (int i = 0; i < inputs; ++i) {
-        Act();
-        // Mostly in a hurry, to catch screens in the middle of their animations.
-        _driver.Wait(_random.Value() < 0.7f ? 0 : _random.Range(0.0f, 0.6f));
-        Check();
+    for (int input = 1; input <= inputs; ++input) {
+        try {
+            CountInput();
+            Act();
+            CutBattleShort();
+            // Mostly in a hurry, to catch screens in the middle of their animations.
+            _driver.Wait(_random.Value() < 0.75f ? 0 : _random.Range(0.0f, 0.6f));
+            _watchdog.Check();
+        } catch (const std::exception& error) {
+            throw LineFailed(Format("input {0}, on {1}: {2}", input, _screen, error.what()));
+        }
     }
+}
+
+void Monkey::PrintVisits() const
+{
+    for (const auto& [screen, inputs] : _inputsOfScreen)
+        std::cout << screen << ' ' << inputs << '\n';
+}
+
+void Monkey::CountInput()
+{
+    if (const std::string screen = FrontScreen(); std::exchange(_screen, screen) != screen)
+        _inputsOnScreen = 0;
+    ++_inputsOfScreen[_screen];
+    if (++_inputsOnScreen > kInputsBeforeStuck)
+        throw LineFailed("there is no way out");
 }
 
 void Monkey::Act()
 {
     const float choice = _random.Value();
-    if (choice < 0.06f || GUIManager::PopupNow() == POPUP::Exit) {
+    const bool isBored = _inputsOnScreen > kInputsBeforeBored && GUIManager::SectionNow() != SECTION::MissionAction;
+    if (choice < (isBored ? 0.25f : 0.05f) || GUIManager::PopupNow() == POPUP::Exit) {
         _finger.PressKey(Key::Back);
     } else if (InputField::Focused() && choice < 0.6f) {
         _finger.Type(kTexts[_random.Range(0, static_cast<int>(kTexts.size()))]);
-    } else if (choice < 0.75f) {
-        _finger.Tap(AnyControl());
-    } else if (choice < 0.8f) {
+    } else if (choice < (GUIManager::SectionNow() == SECTION::MissionAction ? 0.3f : 0.85f)) {
+        const std::optional<Vec2> lure = _random.Value() < kChanceOfLure ? AnyLure() : std::nullopt;
+        _finger.Tap(lure ? *lure : AnyControl());
+    } else if (choice > 0.95f) {
         _finger.Tap(AnyPoint());
     } else {
         const Vec2 from = AnyControl();
@@ -55,29 +113,45 @@ Vec2 Monkey::AnyPoint()
     return Vec2{_random.Value(), _random.Value()} * Screen::Size();
 }
 
+std::optional<Vec2> Monkey::AnyLure()
+{
+    std::vector<Vec2> points;
+    for (const char* lure : kLures) {
+        if (const std::optional<Vec2> point = Widgets::TouchPoint(lure))
+            points.push_back(*point);
+    }
+    return points.empty() ? std::nullopt : std::optional(points[_random.Range(0, static_cast<int>(points.size()))]);
+}
+
 Vec2 Monkey::AnyControl()
 {
-    std::vector<ShownWidget> controls;
+    struct Control {
+        ShownWidget shown;
+        int* touches;
+        float turn;
+    };
+    std::vector<Control> controls;
     for (const ShownWidget& shown : Canvas::Arrange()) {
-        if (shown.widget->Object().Get<TouchArea>())
-            controls.push_back(shown);
+        if (!shown.widget->Object().Get<TouchArea>())
+            continue;
+        int& touches = _touchesOfControl[shown.widget->Object().Path()];
+        controls.push_back({shown, &touches, _random.Value() * static_cast<float>(touches + 1)});
     }
-    while (!controls.empty()) {
-        const auto control = controls.begin() + _random.Range(0, static_cast<int>(controls.size()));
-        if (const std::optional<Vec2> point = Widgets::TouchPoint(*control))
+    std::ranges::stable_sort(controls, {}, &Control::turn);
+    for (const Control& control : controls) {
+        if (const std::optional<Vec2> point = Widgets::TouchPoint(control.shown)) {
+            ++*control.touches;
             return *point;
-        controls.erase(control);
+        }
     }
     return AnyPoint();
 }
 
-void Monkey::Check()
+void Monkey::CutBattleShort()
 {
-    if (Game::Client.gold < 0 || Game::Client.money < 0)
-        throw LineFailed(Format("the player has {0} gold and {1} money", Game::Client.gold, Game::Client.money));
-
-    const std::string screen = Format("{0} with the pop-up {1}", EnumName(GUIManager::SectionNow()), EnumName(GUIManager::PopupNow()));
-    _inputsOnScreen = std::exchange(_screen, screen) == screen ? _inputsOnScreen + 1 : 0;
-    if (_inputsOnScreen > kInputsBeforeStuck)
-        throw LineFailed("there is no way out of " + screen);
+    // A peer would not see the same end.
+    if (Game::GameState != GameSTATE::MissionAction || !Mission::OpponentIsAI() || _random.Value() >= kChanceOfEarlyEnd)
+        return;
+    ScriptLine end(kEarlyEnds[_random.Range(0, static_cast<int>(kEarlyEnds.size()))]);
+    Staging(_driver).Run(end);
 }

@@ -19,6 +19,10 @@
 namespace {
 
 constexpr int kAvatarCount = 15;
+/// Far beyond what play can reach, with room left in an int.
+constexpr int kMostOfAnything = 100'000'000, kLatestTime = 2'000'000'000;
+/// As far as the rank insignia go.
+constexpr int kHighestCardLevel = 20;
 constexpr int kTutorialParts = 4;
 constexpr std::size_t kNameDigits = 4;
 constexpr std::string_view kNoId = "-";
@@ -77,6 +81,27 @@ bool ReadField(const Document& document, std::string_view key, T& field)
     return value.has_value();
 }
 
+/// A profile may come from another device, and its numbers are used as indices and added to without a second look.
+void KeepInRange(GameClient& client)
+{
+    const auto limit = [](int least, int most, auto&... numbers) {
+        ((numbers = std::clamp(numbers, least, most)), ...);
+    };
+    limit(0, kAvatarCount - 1, client.avatar_no);
+    limit(0, kMostOfAnything, client.xp, client.money, client.gold, client.inv_cnt, client.daily_day,
+          client.vicchest_no, client.vicchest_winno, client.dc_winno, client.dc_loseno, client.dc_chest,
+          client.wt_chest_steps, client.wt_chest_opened, client.mc_winno, client.mc_prize);
+    limit(-kMostOfAnything, kMostOfAnything, client.trophy, client.wt_trophy);
+    limit(0, kLatestTime, client.dailysale_end_time, client.chest_end_time, client.vicchest_end_time,
+          client.dc_end_time, client.wt_life_time, client.mc_end_time);
+    for (ClientChest& chest : client.chestlist_data)
+        limit(-1, kLatestTime, chest.FinishTime);
+    for (ClientUnit& unit : client.units_data) {
+        limit(0, kMostOfAnything, unit.Parts);
+        limit(0, kHighestCardLevel, unit.Level);
+    }
+}
+
 /// The server's copy may be the only one left, so the new profile must never be pushed under the old id.
 void StartAsNewPlayer()
 {
@@ -122,6 +147,7 @@ void GameClient::UpdateLocalClient()
         else if (field.key == "avatar_no")
             read.avatar_no = Random::Range(0, kAvatarCount);
     }
+    KeepInRange(read);
     read.MongoClient = std::move(MongoClient);
     *this = std::move(read);
 }

@@ -29,6 +29,7 @@ TEST_F(GameClientTest, EveryKeySurvivesARestart)
     for (const auto& [key, value] : Game::Client.MongoClient)
         changed.Set(key, std::holds_alternative<int>(value) ? Document::Value(++number) : value);
     changed.Set("name", "سارا \"S\"");
+    changed.Set("avatar_no", 14);
     changed.Set("ai_diff", 1.0f / 3);
     changed.Set("inv_redeem", true);
     changed.Set("chestlist_data", "I3,T99;I-1,T-1;;");
@@ -45,7 +46,10 @@ TEST_F(GameClientTest, EveryKeySurvivesARestart)
 
 TEST_F(GameClientTest, WhatADocumentLacksComesFromTheDefaultProfile)
 {
-    Preferences::SetString("ClientData", Cipher::Encrypt(R"({"xp": "70", "money": null, "trophy": 99999999999, "stray": 1, "inv_redeem": "TRUE", "units_data": "P3,L2;L5"})"));
+    Preferences::SetString(
+        "ClientData",
+        Cipher::Encrypt(
+            R"({"xp": "70", "money": null, "trophy": 99999999999, "stray": 1, "inv_redeem": "TRUE", "units_data": "P3,L2;L5"})"));
     Relaunch();
 
     const GameClient& player = Game::Client;
@@ -57,6 +61,18 @@ TEST_F(GameClientTest, WhatADocumentLacksComesFromTheDefaultProfile)
     EXPECT_EQ(player.trophy, defaults.trophy);
     EXPECT_FALSE(player.MongoClient.Has("stray"));
     EXPECT_THAT(GameClient::SerializeData(player.units_data), testing::StartsWith("P3,L2;P0,L5;P0,L1;;"));
+}
+
+TEST_F(GameClientTest, NumbersThatNoPlayLeadsToAreBroughtIntoRange)
+{
+    Game::Client.MongoClient.Update(
+        Document::FromJson(R"({"avatar_no": 15, "gold": -1, "money": 2147483647, "units_data": "P-3,L-1;P2,L7"})"));
+    Game::Client.UpdateLocalClient();
+
+    EXPECT_EQ(Game::Client.avatar_no, 14);
+    EXPECT_EQ(Game::Client.gold, 0);
+    EXPECT_EQ(Game::Client.money, 100'000'000);
+    EXPECT_THAT(GameClient::SerializeData(Game::Client.units_data), testing::StartsWith(";P2,L7;"));
 }
 
 TEST_F(GameClientTest, AMalformedListChangesNoField)
@@ -89,7 +105,8 @@ TEST(PlayerCodesTest, CodesLeadBackToTheIdAndRefuseSlips)
 
     std::string slip = GameClient::IdToInv(id);
     ++slip[0];
-    for (const std::string& code : {slip, std::string(), std::string("-"), std::string("0Q"), std::string("\xff-\xff")}) {
+    for (const std::string& code :
+         {slip, std::string(), std::string("-"), std::string("0Q"), std::string("\xff-\xff")}) {
         EXPECT_EQ(GameClient::InvToId(code, ok), "-") << code;
         EXPECT_FALSE(ok);
     }

@@ -1,0 +1,27 @@
+# Random play by three kinds of player, which between them cover the languages, the stores and the shapes of screen.
+play newcomer --lang en --store GooglePlay --size 1040x780 <<<'monkey 250' >visits
+
+play regular --lang fa --store CafeBazaar --size 1386x780 >>visits <<'DRIVE'
+skip-tutorial
+set profile.gold 40
+set profile.chestlist_data "I1,T0;I2,T1;;"
+monkey 350
+DRIVE
+
+# Nothing in this profile could come from play.
+play stranger --lang ar --store GooglePlay --size 1733x780 >>visits <<'DRIVE'
+skip-tutorial
+set profile.avatar_no 99
+set profile.gold 2147483647
+set profile.money -5
+set profile.trophy 2147483647
+set profile.vicchest_no 99
+set profile.mc_winno 99
+set profile.units_data "P-1,L-1;P9999,L999"
+set profile.chestlist_data "I99,T0;I-7,T5;;"
+set profile.deck_data "I0;I0;I777;I-4"
+monkey 350
+DRIVE
+
+screens=$(cut -d ' ' -f 1 visits | sort -u | wc -l)
+((screens >= 15)) || fail "the monkey got to only $screens screens"
