@@ -77,6 +77,6 @@ void Finger::PressKey(Key key)
 void Finger::Post(TouchEvent::Phase phase, Vec2 point)
 {
     _position = point;
-    Input::Post({phase, 0, point});
+    Input::Post({phase, _id, point});
     _driver.Step();
 }

@@ -8,7 +8,7 @@
 /// Gestures made of real input events. Points are pixels from the bottom left.
 class Finger {
 public:
-    explicit Finger(Driver& driver) : _driver(driver) {}
+    explicit Finger(Driver& driver, int id = 0) : _driver(driver), _id(id) {}
 
     /// Where to touch a widget, once it has come into reach. Throws LineFailed when it soon has not.
     Vec2 Reach(std::string_view widget);
@@ -29,5 +29,6 @@ private:
     void Post(TouchEvent::Phase phase, Vec2 point);
 
     Driver& _driver;
+    int _id;
     Vec2 _position{0};
 };

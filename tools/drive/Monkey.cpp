@@ -16,20 +16,22 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/InputField.h"
 #include "gui/GUIManager.h"
+#include "link/RealtimeManager.h"
 
 namespace {
 
 /// Far more than the longest search or ceremony takes.
 constexpr int kInputsBeforeStuck = 1500;
 constexpr int kInputsBeforeBored = 12;
-constexpr float kChanceOfLure = 0.15f;
+constexpr float kChanceOfLure = 0.15f, kChanceOfPatience = 0.5f;
 /// For each input in a battle. A whole battle would take a thousand.
-constexpr float kChanceOfEarlyEnd = 0.03f;
+constexpr float kChanceOfEarlyEnd = 0.015f;
 constexpr std::array kEarlyEnds{"win", "win", "lose", "clock 1"};
 /// The ways into a battle are several taps long, and chance alone seldom finds them.
 constexpr std::array kLures{
-    "btnSinglePlayerOps", "btnMainCampaign",  "btnDailyChallenge", "btnOnlineOps", "btnWeeklyTournament",
-    "btnStartBattle",     "Mission1/btnMain", "Mission2/btnMain",  "GoMainBase",   "HideMessage",
+    "btnSinglePlayerOps",  "btnMainCampaign", "btnDailyChallenge", "btnOnlineOps",
+    "btnWeeklyTournament", "btnStartBattle",  "btnQuickBattle",    "Mission1/btnMain",
+    "Mission2/btnMain",    "GoMainBase",      "HideMessage",
 };
 
 constexpr std::array kTexts{
@@ -56,7 +58,9 @@ std::string FrontScreen()
 
 } // namespace
 
-Monkey::Monkey(Driver& driver) : _driver(driver), _finger(driver), _random(Random::Source().Next()) {}
+Monkey::Monkey(Driver& driver) : _driver(driver), _finger(driver), _thumb(driver, 1), _random(Random::Source().Next())
+{
+}
 
 void Monkey::Play(int inputs)
 {
@@ -64,6 +68,7 @@ void Monkey::Play(int inputs)
         try {
             CountInput();
             Act();
+            AwaitOpponent();
             CutBattleShort();
             // Mostly in a hurry, to catch screens in the middle of their animations.
             _driver.Wait(_random.Value() < 0.75f ? 0 : _random.Range(0.0f, 0.6f));
@@ -100,12 +105,27 @@ void Monkey::Act()
     } else if (choice < (GUIManager::SectionNow() == SECTION::MissionAction ? 0.3f : 0.85f)) {
         const std::optional<Vec2> lure = _random.Value() < kChanceOfLure ? AnyLure() : std::nullopt;
         _finger.Tap(lure ? *lure : AnyControl());
-    } else if (choice > 0.95f) {
+    } else if (choice > 0.97f) {
         _finger.Tap(AnyPoint());
+    } else if (choice > 0.92f) {
+        Fumble();
     } else {
         const Vec2 from = AnyControl();
         _finger.Drag(from, AnyPoint());
     }
+}
+
+/// Something else happens while a finger is down.
+void Monkey::Fumble()
+{
+    _finger.Press(AnyControl());
+    if (_random.Value() < 0.3f)
+        _finger.MoveTo(AnyPoint());
+    if (_random.Value() < 0.3f)
+        _thumb.PressKey(Key::Back);
+    else
+        _thumb.Tap(AnyControl());
+    _finger.Lift();
 }
 
 Vec2 Monkey::AnyPoint()
@@ -145,6 +165,15 @@ Vec2 Monkey::AnyControl()
         }
     }
     return AnyPoint();
+}
+
+void Monkey::AwaitOpponent()
+{
+    const auto isSearchOver = [] {
+        return GUIManager::SectionNow() != SECTION::OnlineSearch || !RealtimeManager::Connected;
+    };
+    if (!isSearchOver() && _random.Value() < kChanceOfPatience)
+        _driver.WaitUntil(isSearchOver);
 }
 
 void Monkey::CutBattleShort()

@@ -23,13 +23,15 @@ public:
 private:
     void CountInput();
     void Act();
+    void Fumble();
     Vec2 AnyPoint();
     std::optional<Vec2> AnyLure();
     Vec2 AnyControl();
+    void AwaitOpponent();
     void CutBattleShort();
 
     Driver& _driver;
-    Finger _finger;
+    Finger _finger, _thumb;
     Watchdog _watchdog;
     /// Its own, since the game seeds the shared one again for each online battle.
     RandomSource _random;
