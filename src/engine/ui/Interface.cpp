@@ -35,6 +35,9 @@ void Interface::Draw()
     }
     _painter->End();
     _painter->Sprites().EndFrame(_hidesWorld ? kPixelsKeptInMenus : kPixelsKeptOverWorld);
+    // Only menus have time to spare.
+    if (_hidesWorld)
+        _painter->Glyphs().AddOneAhead();
 }
 
 int Interface::DrawCalls() const

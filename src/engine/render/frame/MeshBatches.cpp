@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr std::size_t kSpareInstances = 16;
+
+} // namespace
+
 void MeshBatches::Clear()
 {
     for (MeshBatch& batch : _batches) {
-        batch.mesh.reset();
+        // Batches change places, so in time each would grow as large as the largest.
+        if (batch.mesh && batch.instances.capacity() > batch.instances.size() * 2 + kSpareInstances)
+            batch.instances.shrink_to_fit();
         batch.instances.clear();
+        batch.mesh.reset();
     }
     _used = 0;
     _indexOf.clear();

@@ -84,6 +84,12 @@ void MeshPainter::PaintLit(const ViewPlan& plan, const Mat4& viewProjection, boo
     }
 }
 
+void MeshPainter::EndFrame()
+{
+    _meshes.FreeIf([](const std::shared_ptr<const Mesh>& mesh) { return mesh.use_count() == 1; });
+    _meshes.EndFrame();
+}
+
 void MeshPainter::UseLitShader(const ViewPlan& plan, const Mat4& viewProjection, const MeshStyle& style,
                                bool pointLights)
 {

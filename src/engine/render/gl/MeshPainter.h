@@ -19,7 +19,7 @@ public:
     void PaintShadows(const ViewPlan& plan);
     void PaintLit(const ViewPlan& plan, const Mat4& viewProjection, bool upsideDown);
 
-    void EndFrame() { _meshes.EndFrame(); }
+    void EndFrame();
     std::size_t MeshCount() const { return _meshes.Size(); }
 
 private:

@@ -18,6 +18,13 @@ public:
         return entry->second.resource;
     }
 
+    /// Frees at once what will not be asked for again.
+    template <typename IsStale>
+    void FreeIf(IsStale isStale)
+    {
+        std::erase_if(_entries, [&](const auto& entry) { return isStale(entry.first); });
+    }
+
     void EndFrame()
     {
         ++_frame;

@@ -7,6 +7,7 @@ namespace {
 
 /// Pictures are drawn in tiles, because a multisampled target for each would be slow to make, and some very large.
 constexpr int kTileSide = 448;
+constexpr std::array kTileTarget{kTileSide, kTileSide, ViewPainter::kSamples};
 
 void BlendPremultiplied()
 {
@@ -84,7 +85,11 @@ void ViewPainter::EndFrame()
 
 const RenderTarget& ViewPainter::SharedTarget(glm::ivec2 size, int samples)
 {
-    return _sharedTargets.Get({size.x, size.y, samples}, [&] { return RenderTarget(size.x, size.y, samples); });
+    // A window that is being resized would leave a target behind at every size it passes.
+    const std::array key{size.x, size.y, samples};
+    if (key != kTileTarget)
+        _sharedTargets.FreeIf([&](const std::array<int, 3>& other) { return other != key && other != kTileTarget; });
+    return _sharedTargets.Get(key, [&] { return RenderTarget(size.x, size.y, samples); });
 }
 
 void ViewPainter::PaintOffscreen(const ViewPlan& plan, const RenderTarget& target, bool upsideDown)

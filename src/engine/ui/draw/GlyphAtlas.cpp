@@ -38,3 +38,12 @@ void GlyphAtlas::Clear()
     _packer.Clear();
     _regions.clear();
 }
+
+void GlyphAtlas::AddOneAhead()
+{
+    if (_nextAhead > U'z')
+        return;
+    for (const Typeface typeface : {Typeface::Heading, Typeface::Text})
+        Find(Font::Of(typeface).Find(_nextAhead));
+    ++_nextAhead;
+}

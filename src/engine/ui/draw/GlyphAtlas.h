@@ -23,10 +23,13 @@ public:
     /// Adds the glyph on first use. Null when there is no room left for it.
     const Region* Find(const Glyph& glyph);
     void Clear();
+    /// Adds one more of the common letters, so that a new screen does not have to wait for them all at once.
+    void AddOneAhead();
     const Texture& Page() const { return _page; }
 
 private:
     Texture _page;
     ShelfPacker _packer;
+    char32_t _nextAhead = U'!';
     std::vector<std::optional<Region>> _regions;
 };

@@ -37,6 +37,7 @@ public:
     void DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, float grow, const Paint& paint);
 
     SpriteAtlas& Sprites() { return _sprites; }
+    GlyphAtlas& Glyphs() { return _glyphs; }
     /// Since `Begin`.
     int DrawCalls() const { return _drawCalls; }
 
