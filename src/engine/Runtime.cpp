@@ -62,6 +62,7 @@ void Runtime::Step()
 void Runtime::Draw()
 {
     _platform.BeginDrawing();
+    _interface.BeginFrame();
     Renderer::DrawTextures();
     if (!_interface.HidesWorld())
         Renderer::DrawWorld();

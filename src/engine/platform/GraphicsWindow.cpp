@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include <SDL.h>
-#include <malloc.h>
+
+#include "engine/platform/Heap.h"
 
 namespace {
 
@@ -14,20 +15,11 @@ namespace {
     throw std::runtime_error(problem + " (" + reason + ")");
 }
 
-/// A software driver takes and frees megabytes in every frame. Handing them back to the system each time would cost
-/// more in page faults than the rest of the frame does on this thread.
-void KeepFreedMemory()
-{
-    constexpr int kMegabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
-    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
-}
-
 } // namespace
 
 GraphicsWindow::GraphicsWindow(Kind kind, const std::string& title, glm::ivec2 size)
 {
-    KeepFreedMemory();
+    Heap::KeepFreedMemory();
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -23,6 +23,12 @@ void Interface::Arrange()
     _hidesWorld = Curtain::FindClosed(Canvas::Arrange()).has_value();
 }
 
+void Interface::BeginFrame()
+{
+    if (_painter)
+        _painter->Sprites().BeginFrame(_hidesWorld ? kPixelsKeptInMenus : kPixelsKeptOverWorld);
+}
+
 void Interface::Draw()
 {
     if (!_painter)
@@ -34,7 +40,6 @@ void Interface::Draw()
         shown.widget->Draw(*_painter);
     }
     _painter->End();
-    _painter->Sprites().EndFrame(_hidesWorld ? kPixelsKeptInMenus : kPixelsKeptOverWorld);
     // Only menus have time to spare.
     if (_hidesWorld)
         _painter->Glyphs().AddOneAhead();

@@ -6,7 +6,7 @@
 
 class Painter;
 
-/// The toolkit's share of a frame. It touches OpenGL only in `Draw`, and must not outlive the context.
+/// The toolkit's share of a frame. It touches OpenGL only in `BeginFrame` and `Draw`, and must not outlive the context.
 class Interface {
 public:
     Interface();
@@ -18,6 +18,8 @@ public:
     void Arrange();
     /// Whether, as last arranged, a curtain fills the screen.
     bool HidesWorld() const { return _hidesWorld; }
+    /// Before anything is drawn: frees pictures that have gone unseen, the more so when the world needs the room.
+    void BeginFrame();
     /// Over whatever the bound framebuffer holds.
     void Draw();
     /// Of the last frame drawn.

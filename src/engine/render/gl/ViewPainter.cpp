@@ -1,5 +1,7 @@
 #include "engine/render/gl/ViewPainter.h"
 
+#include "engine/platform/Heap.h"
+
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -89,7 +91,10 @@ const RenderTarget& ViewPainter::SharedTarget(glm::ivec2 size, int samples)
     const std::array key{size.x, size.y, samples};
     if (key != kTileTarget)
         _sharedTargets.FreeIf([&](const std::array<int, 3>& other) { return other != key && other != kTileTarget; });
-    return _sharedTargets.Get(key, [&] { return RenderTarget(size.x, size.y, samples); });
+    return _sharedTargets.Get(key, [&] {
+        Heap::ReturnFreedMemory();
+        return RenderTarget(size.x, size.y, samples);
+    });
 }
 
 void ViewPainter::PaintOffscreen(const ViewPlan& plan, const RenderTarget& target, bool upsideDown)

@@ -53,7 +53,7 @@ SpriteAtlas::Region SpriteAtlas::Find(const SpriteArt& art)
     return known != _regions.end() ? known->second : _regions[&art] = Pack(art);
 }
 
-void SpriteAtlas::EndFrame(std::size_t pixelsToKeep)
+void SpriteAtlas::BeginFrame(std::size_t pixelsToKeep)
 {
     while (_pixelsAlone > pixelsToKeep) {
         const auto oldest =

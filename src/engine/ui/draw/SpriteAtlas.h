@@ -27,7 +27,8 @@ public:
     const Texture& Repeating(const SpriteArt& art) { return Alone(art, true); }
 
     /// Frees the large pictures seen longest ago until no more than that many pixels of them are left.
-    void EndFrame(std::size_t pixelsToKeep);
+    /// Those of the last frame always stay.
+    void BeginFrame(std::size_t pixelsToKeep);
 
 private:
     struct Page {
