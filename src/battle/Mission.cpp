@@ -1,5 +1,10 @@
 #include "battle/Mission.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
+
 #include "core/Game.h"
 #include "core/ZolmarDebug.h"
 #include "engine/base/EnumNames.h"
@@ -8,11 +13,6 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/storage/DataFiles.h"
-
-#include <algorithm>
-#include <limits>
-#include <optional>
-#include <vector>
 
 Battle Mission::Rules;
 Table<ClientDeckCard> Mission::PlayerDeckCards;

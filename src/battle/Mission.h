@@ -1,14 +1,14 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "battle/WorldPoint.h"
 #include "battle/rules/ActionDeck.h"
 #include "battle/rules/Battle.h"
 #include "core/database/CommonDB.h"
 #include "core/profile/GameClientAsset.h"
 #include "engine/base/Signal.h"
-
-#include <string>
-#include <string_view>
 
 /// The class-wide state of the current battle, and all of running it that needs no scene, screen or link.
 /// MissionManager conducts it.

@@ -23,7 +23,8 @@ bool Holds(std::string_view criterion)
     if (criterion == "giftCode")
         return !EqualsIgnoreCase(Game::Client.gift_code, Consts::GiftCode);
     if (criterion == "rateUs")
-        return ZolmarAnalytics::GetTag(TAGS::sessions, 0) <= kLastRatingSession && ZolmarAnalytics::GetTag(TAGS::rate_us, 0) == 0;
+        return ZolmarAnalytics::GetTag(TAGS::sessions, 0) <= kLastRatingSession &&
+               ZolmarAnalytics::GetTag(TAGS::rate_us, 0) == 0;
     return true;
 }
 
@@ -58,9 +59,9 @@ void EventManager::ResetFromDB(const std::vector<std::string>& rows)
     ++_listNo;
     for (std::size_t event = 0; event < paths.size(); ++event) {
         FetchPicture(paths[event], Guard([this, event, listNo = _listNo](std::shared_ptr<const Image> picture) {
-            if (picture && listNo == _listNo)
-                TakePicture(event, std::move(picture));
-        }));
+                         if (picture && listNo == _listNo)
+                             TakePicture(event, std::move(picture));
+                     }));
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/base/Signal.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
-
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/base/Signal.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 class Image;
 

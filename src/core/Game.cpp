@@ -1,5 +1,10 @@
 #include "core/Game.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/EventManager.h"
 #include "core/StartMessage.h"
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/audio/AudioManager.h"
@@ -9,13 +14,8 @@
 #include "core/device/SystemBridge.h"
 #include "core/language/GameDic.h"
 #include "core/settings/BuildSettings.h"
-#include "core/EventManager.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/DataFiles.h"
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 GameClient Game::Client{true}, Game::Opponent{true};
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/ZolmarDebug.h"
 #include "core/profile/GameClient.h"
 #include "engine/base/Signal.h"
-
-#include <string>
-#include <vector>
 
 enum class GameSTATE { MainMenu, MissionStarting, MissionAction, MissionEnding };
 

@@ -1,5 +1,13 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/database/Enumerations.h"
 #include "engine/base/Math.h"
 #include "engine/base/Signal.h"
@@ -9,14 +17,6 @@
 #include "link/economy/ADReason.h"
 #include "link/economy/ChestContents.h"
 #include "link/queue/Packet.h"
-
-#include <deque>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 class Document;
 class GameClient;

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "battle/Mission.h"
 #include "core/database/Enumerations.h"
 #include "engine/base/Signal.h"
@@ -7,12 +13,6 @@
 #include "engine/scene/Component.h"
 #include "link/realtime/LinkWatchdog.h"
 #include "link/realtime/SpawnMessage.h"
-
-#include <functional>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 /// The link to the realtime server: it finds an opponent, carries a match's messages and keeps both devices in step.
 class RealtimeManager final : public Component {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/base/Signal.h"
-#include "engine/scene/Component.h"
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/base/Signal.h"
+#include "engine/scene/Component.h"
 
 class Label;
 

@@ -1,10 +1,9 @@
-#include "battle/ai/CardWeigher.h"
-#include "battle/ai/DropPlan.h"
+#include <vector>
 
 #include "battle/RulesTest.h"
 #include "battle/WorldPoint.h"
-
-#include <vector>
+#include "battle/ai/CardWeigher.h"
+#include "battle/ai/DropPlan.h"
 
 using enum UnitType;
 

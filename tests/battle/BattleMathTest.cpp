@@ -1,14 +1,13 @@
-#include "battle/rules/ActionDeck.h"
-#include "battle/rules/field/Battlefield.h"
-#include "battle/rules/math/Angles.h"
-
-#include "battle/RulesTest.h"
-
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include <gmock/gmock.h>
+
+#include "battle/RulesTest.h"
+#include "battle/rules/ActionDeck.h"
+#include "battle/rules/field/Battlefield.h"
+#include "battle/rules/math/Angles.h"
 
 using testing::ElementsAre;
 

@@ -1,8 +1,8 @@
-#include "battle/RulesTest.h"
+#include <limits>
 
 #include <gmock/gmock.h>
 
-#include <limits>
+#include "battle/RulesTest.h"
 
 using enum UnitType;
 using enum Team;

@@ -1,10 +1,10 @@
 #include "battle/ai/ChatBot.h"
 
+#include <gmock/gmock.h>
+
 #include "battle/Mission.h"
 #include "engine/base/Format.h"
 #include "support/CoreFixture.h"
-
-#include <gmock/gmock.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "battle/MissionFixture.h"
+#include <vector>
 
 #include <gmock/gmock.h>
 
-#include <vector>
+#include "battle/MissionFixture.h"
 
 using testing::ElementsAre;
 using enum OperationKind;

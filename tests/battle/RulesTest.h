@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/rules/Battle.h"
-
 #include <gtest/gtest.h>
+
+#include "battle/rules/Battle.h"
 
 /// A running battle on the game's field, with no shields and no crates, at card level 1 where nothing is scaled.
 /// Cards are made up by the test, so that tuning the database cannot break it.

@@ -1,8 +1,8 @@
-#include "battle/RulesTest.h"
+#include <vector>
 
 #include <gmock/gmock.h>
 
-#include <vector>
+#include "battle/RulesTest.h"
 
 using enum UnitType;
 using enum Team;

@@ -1,10 +1,9 @@
-#include "battle/rules/units/VehicleController.h"
+#include <algorithm>
+#include <cstdlib>
 
 #include "battle/RulesTest.h"
 #include "battle/rules/math/Angles.h"
-
-#include <algorithm>
-#include <cstdlib>
+#include "battle/rules/units/VehicleController.h"
 
 using enum UnitType;
 using enum Team;

@@ -17,7 +17,8 @@ protected:
             urls.push_back(request.url);
             answers.push_back(std::move(answer));
         });
-        EventManager::PicturesArrived.connect([this](const EventManager::GameEvent& event) { shown.push_back(event.Title); });
+        EventManager::PicturesArrived.connect(
+            [this](const EventManager::GameEvent& event) { shown.push_back(event.Title); });
         Build("{name: Events, active: false, EventManager: {}}");
     }
 
@@ -38,8 +39,9 @@ TEST_F(EventManagerTest, TheEventsThatApplyAreShownOnceAllTheirPicturesAreIn)
 {
     ZolmarAnalytics::SetTag(TAGS::sessions, 4);
     const std::vector<std::string> rows = {
-        "0,true,!hasLastVer,Upgrade,Update,a.jpg,,Go,0", "1,true,hasLastVer,Website,News,b.jpg,,Go,0", "2,false,always,Website,Hidden,c.jpg,,Go,0",
-        "3,true,rateUs,RateUs,Rate,d.jpg,,Go,0",         "4,true,giftCode,GiftCode,Gift,e.jpg,,Go,0",
+        "0,true,!hasLastVer,Upgrade,Update,a.jpg,,Go,0", "1,true,hasLastVer,Website,News,b.jpg,,Go,0",
+        "2,false,always,Website,Hidden,c.jpg,,Go,0",     "3,true,rateUs,RateUs,Rate,d.jpg,,Go,0",
+        "4,true,giftCode,GiftCode,Gift,e.jpg,,Go,0",
     };
     EventManager::Me->ResetFromDB(rows);
     ASSERT_EQ(urls.size(), 2u);
@@ -58,7 +60,8 @@ TEST_F(EventManagerTest, TheEventsThatApplyAreShownOnceAllTheirPicturesAreIn)
 
 TEST_F(EventManagerTest, APictureCannotNameAFileOutsideTheCache)
 {
-    for (const char* path : {"../a.jpg", "/tmp/a.jpg", "a/b.jpg", "..\\a.jpg", "", ".jpg", "a.txt", "preferences.jpg", "CommonDB.jpg"}) {
+    for (const char* path :
+         {"../a.jpg", "/tmp/a.jpg", "a/b.jpg", "..\\a.jpg", "", ".jpg", "a.txt", "preferences.jpg", "CommonDB.jpg"}) {
         EXPECT_EQ(PictureCacheName(path), std::nullopt) << path;
         EventManager::Me->ResetFromDB({std::string("0,true,,Website,News,") + path + ",,Go,0"});
     }

@@ -1,11 +1,10 @@
-#include "link/PacketManager.h"
-
-#include "engine/base/Text.h"
-#include "support/LinkFixture.h"
+#include <climits>
 
 #include <nlohmann/json.hpp>
 
-#include <climits>
+#include "engine/base/Text.h"
+#include "link/PacketManager.h"
+#include "support/LinkFixture.h"
 
 namespace {
 

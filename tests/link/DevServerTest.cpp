@@ -1,10 +1,10 @@
 #include "support/DevServer.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/net/SocketIoClient.h"
 #include "link/PacketManager.h"
 #include "support/LinkFixture.h"
-
-#include <gmock/gmock.h>
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "link/PacketManager.h"
+#include <set>
 
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/database/CommonDB.h"
+#include "link/PacketManager.h"
 #include "link/economy/SaleCard.h"
 #include "support/LinkFixture.h"
-
-#include <set>
 
 using EconomyTest = LinkFixture;
 

@@ -1,12 +1,11 @@
-#include "link/PacketManager.h"
-
-#include "core/database/CommonDB.h"
-#include "link/battle/OpponentSetup.h"
-#include "support/LinkFixture.h"
+#include <set>
 
 #include <gmock/gmock.h>
 
-#include <set>
+#include "core/database/CommonDB.h"
+#include "link/PacketManager.h"
+#include "link/battle/OpponentSetup.h"
+#include "support/LinkFixture.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "link/realtime/LinkWatchdog.h"
-
 #include "core/Game.h"
 #include "core/database/CommonDB.h"
+#include "link/realtime/LinkWatchdog.h"
 #include "link/realtime/SearchTerms.h"
 #include "support/CoreFixture.h"
 

@@ -1,16 +1,15 @@
-#include "link/RealtimeManager.h"
+#include <map>
+
+#include <gmock/gmock.h>
 
 #include "battle/ai/ChatBot.h"
 #include "battle/rules/units/CastleController.h"
 #include "core/analytics/ZolmarAnalytics.h"
 #include "gui/GUIManager.h"
 #include "link/PacketManager.h"
+#include "link/RealtimeManager.h"
 #include "support/DevServer.h"
 #include "support/LinkFixture.h"
-
-#include <gmock/gmock.h>
-
-#include <map>
 
 using testing::ElementsAre;
 

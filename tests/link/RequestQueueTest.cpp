@@ -1,9 +1,8 @@
-#include "link/PacketManager.h"
+#include <gmock/gmock.h>
 
 #include "engine/scene/Time.h"
+#include "link/PacketManager.h"
 #include "support/LinkFixture.h"
-
-#include <gmock/gmock.h>
 
 using testing::ElementsAre;
 

@@ -1,10 +1,9 @@
-#include "link/PacketManager.h"
+#include <gmock/gmock.h>
 
 #include "battle/Mission.h"
 #include "core/analytics/ZolmarAnalytics.h"
+#include "link/PacketManager.h"
 #include "support/LinkFixture.h"
-
-#include <gmock/gmock.h>
 
 using enum OperationKind;
 using enum Mission_ENDREASON;

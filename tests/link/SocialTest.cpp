@@ -1,8 +1,7 @@
-#include "link/PacketManager.h"
-
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/database/ServiceRecords.h"
 #include "engine/storage/Preferences.h"
+#include "link/PacketManager.h"
 #include "support/LinkFixture.h"
 
 using SocialTest = LinkFixture;

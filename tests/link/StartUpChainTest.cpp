@@ -1,5 +1,3 @@
-#include "link/ServerManager.h"
-
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/database/CommonDB.h"
 #include "core/storage/Cipher.h"
@@ -7,6 +5,7 @@
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/UserFiles.h"
+#include "link/ServerManager.h"
 #include "link/startup/LocalTime.h"
 #include "support/LinkFixture.h"
 

@@ -38,8 +38,8 @@ TEST_F(QuestManagerTest, AClaimWritesTheNextDigitOrIsRefusedWhole)
         int category, questNo;
         std::string after;
     } cases[] = {
-        {"12", 3, 0, "1201"}, {"9", 0, 9, "a"},   {"z", 0, 35, "A"}, {"~", 0, 78, "|"}, {"000?", 3, 0, "0001"},
-        {"|", 0, 79, "|"},    {"z", 0, 9, "z"},   {"", 1, 0, ""},    {"", 4, 0, ""},    {"", -1, 0, ""},
+        {"12", 3, 0, "1201"}, {"9", 0, 9, "a"}, {"z", 0, 35, "A"}, {"~", 0, 78, "|"}, {"000?", 3, 0, "0001"},
+        {"|", 0, 79, "|"},    {"z", 0, 9, "z"}, {"", 1, 0, ""},    {"", 4, 0, ""},    {"", -1, 0, ""},
     };
     for (const auto& claim : cases) {
         SCOPED_TRACE(claim.before + " to " + claim.after);

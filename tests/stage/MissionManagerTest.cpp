@@ -1,6 +1,5 @@
-#include <malloc.h>
-
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "battle/ai/AIManager.h"
 #include "core/audio/AudioManager.h"

@@ -1,8 +1,5 @@
 #include "support/DevServer.h"
 
-#include "engine/base/Paths.h"
-#include "engine/net/Network.h"
-
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +10,9 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "engine/base/Paths.h"
+#include "engine/net/Network.h"
 
 DevServer::DevServer(const std::filesystem::path& stateFolder)
     : DevServer("devserver/server.js", {"--state", stateFolder})

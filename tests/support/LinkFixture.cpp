@@ -1,10 +1,10 @@
 #include "support/LinkFixture.h"
 
+#include <thread>
+
 #include "battle/Mission.h"
 #include "engine/scene/Time.h"
 #include "link/PacketManager.h"
-
-#include <thread>
 
 LinkFixture::LinkFixture()
 {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/Game.h"
 #include "support/CoreFixture.h"
 #include "support/ScriptedServer.h"
-
-#include <optional>
-#include <string>
 
 /// A registered player whose request queue runs against a scripted server.
 class LinkFixture : public CoreFixture {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/net/Http.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/net/Http.h"
 
 /// Takes the place of every HTTP server for as long as it lives. A request that it has no answer for fails.
 class ScriptedServer {

@@ -1,10 +1,10 @@
+#include <benchmark/benchmark.h>
+
 #include "bench/Allocations.h"
 #include "bench/Armies.h"
 #include "core/database/CommonDB.h"
 #include "engine/storage/DataFiles.h"
 #include "skirmish/Skirmish.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 

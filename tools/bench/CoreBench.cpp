@@ -1,11 +1,11 @@
+#include <benchmark/benchmark.h>
+
 #include "core/Game.h"
 #include "core/database/CommonDB.h"
 #include "core/language/GameDic.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/Preferences.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -73,7 +73,8 @@ void Staging::Place(Team team, ScriptLine& line)
     const float x = line.SignedNumber("X");
     const Vec3 point = OnField(x, line.SignedNumber("Z"));
     const int lane = Mission::DropPosToWayLine(point);
-    GameUnitController* unit = Mission::Rules.SpawnMovingUnit(card, Mission::TotFrames + 1, team, lane, ToIntVec3(point), true);
+    GameUnitController* unit =
+        Mission::Rules.SpawnMovingUnit(card, Mission::TotFrames + 1, team, lane, ToIntVec3(point), true);
     if (!unit)
         throw BadLine(Format("card {0} has no unit", card));
     // It has no time to wait, in which a helicopter would come down to its flying height.

@@ -109,7 +109,8 @@ void Widgets::Print()
         const Box box = shown.ScreenBox();
         if (object.Name().empty() || box.IsEmpty())
             continue;
-        std::cout << Format("{0} {1:0} {2:0} {3:0} {4:0}", object.Path(), box.min.x, box.min.y, box.Size().x, box.Size().y);
+        std::cout << Format("{0} {1:0} {2:0} {3:0} {4:0}", object.Path(), box.min.x, box.min.y, box.Size().x,
+                            box.Size().y);
         if (const Label* label = object.Get<Label>())
             std::cout << " \"" << ReplaceAll(label->Text(), "\n", "\\n") << '"';
         std::cout << '\n';

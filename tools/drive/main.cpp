@@ -2,6 +2,8 @@
 #include <fstream>
 #include <iostream>
 
+#include <fmt/format.h>
+
 #include "app/CommandLine.h"
 #include "battle/Mission.h"
 #include "drive/Commands.h"
@@ -12,8 +14,6 @@
 #include "engine/storage/Files.h"
 #include "link/ServerManager.h"
 #include "link/battle/OpponentSetup.h"
-
-#include <fmt/format.h>
 
 namespace {
 
@@ -82,8 +82,9 @@ int main(int argc, char** argv)
         return CommandLine::kBadUsage;
 
     if (digests.is_open()) {
-        Mission::StepCounted.connect(
-            [&] { digests << fmt::format("{} {:016x}", Mission::TotFrames, Mission::Rules.StateDigest()) << std::endl; });
+        Mission::StepCounted.connect([&] {
+            digests << fmt::format("{} {:016x}", Mission::TotFrames, Mission::Rules.StateDigest()) << std::endl;
+        });
     }
     try {
         Driver driver(options);

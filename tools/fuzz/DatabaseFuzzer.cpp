@@ -1,8 +1,8 @@
 // A database is refused, or else every formula has an answer from it.
+#include <vector>
+
 #include "core/database/CommonDB.h"
 #include "fuzz/Fuzz.h"
-
-#include <vector>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "fuzz/Fuzz.h"
 
-#include "engine/base/Log.h"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "engine/base/Log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -1,8 +1,8 @@
 // Any frame is read without an exception, and an event that was read can be sent on.
+#include <string>
+
 #include "engine/net/SocketIoPacket.h"
 #include "fuzz/Fuzz.h"
-
-#include <string>
 
 void Fuzz(std::string_view input)
 {

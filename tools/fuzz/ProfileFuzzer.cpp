@@ -1,12 +1,12 @@
 // A profile is refused, or else it comes back the same from being saved. The input also stands for the changes that a
 // server holds for a player, and for each of the profile's lists.
+#include <string>
+
 #include "core/database/CommonDB.h"
 #include "core/profile/GameClient.h"
 #include "engine/storage/Files.h"
 #include "fuzz/Fuzz.h"
 #include "link/account/ProfileChanges.h"
-
-#include <string>
 
 namespace {
 

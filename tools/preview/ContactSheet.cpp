@@ -1,10 +1,10 @@
 #include "preview/ContactSheet.h"
 
-#include <stb/stb_easy_font.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include <stb/stb_easy_font.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/render/Image.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/render/Image.h"
 
 /// Lays pictures out in rows, each above its caption.
 class ContactSheet {

@@ -1,3 +1,9 @@
+#include <chrono>
+#include <fstream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
 #include "engine/Runtime.h"
 #include "engine/base/Paths.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -9,12 +15,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFiles.h"
 #include "preview/ContactSheet.h"
-
-#include <CLI/CLI.hpp>
-#include <fmt/format.h>
-
-#include <chrono>
-#include <fstream>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "skirmish/Lockstep.h"
 
-#include "skirmish/RandomPlayer.h"
-#include "skirmish/Skirmish.h"
-
 #include <algorithm>
 #include <deque>
 #include <vector>
+
+#include "skirmish/RandomPlayer.h"
+#include "skirmish/Skirmish.h"
 
 namespace {
 

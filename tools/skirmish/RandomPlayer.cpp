@@ -1,10 +1,10 @@
 #include "skirmish/RandomPlayer.h"
 
-#include "core/database/CommonDB.h"
-
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+#include "core/database/CommonDB.h"
 
 namespace {
 
@@ -64,7 +64,9 @@ IntVec3 RandomPlayer::ChooseBombPoint(const Battle& battle, Team team, const Uni
 {
     const bool helps = card.SpecAbility == SpecAbilType::HealthBomb || card.SpecAbility == SpecAbilType::DamageBoost;
     UnitList units = battle.UnitsOf(helps ? team : OtherTeam(team));
-    std::erase_if(units, [](const GameUnitController* unit) { return !unit->IsCastle && (!unit->IsActive || unit->MaxHealth == 0); });
+    std::erase_if(units, [](const GameUnitController* unit) {
+        return !unit->IsCastle && (!unit->IsActive || unit->MaxHealth == 0);
+    });
     const GameUnitController& target = *units[static_cast<std::size_t>(Below(units.size()))];
     const int lead = target.LTR1M1 * target.Speed10 * BattleParams::StartUnitDelay / (10 * CommonDB::FramePerSec);
     return IntVec3{target.Position().x + lead, 0, target.Position().z};

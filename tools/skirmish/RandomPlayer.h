@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <set>
+
 #include "battle/rules/ActionDeck.h"
 #include "battle/rules/Battle.h"
 #include "engine/base/Random.h"
-
-#include <optional>
-#include <set>
 
 /// A card on its way to the field.
 struct Drop {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "battle/rules/Battle.h"
-#include "skirmish/RandomPlayer.h"
-
 #include <cstdint>
 #include <optional>
+
+#include "battle/rules/Battle.h"
+#include "skirmish/RandomPlayer.h"
 
 /// A battle between two people, with every card at the same level.
 BattleSetup EvenSetup(std::uint64_t seed, bool iAmHost);

@@ -1,12 +1,3 @@
-#include "battle/rules/math/Digest.h"
-#include "core/database/CommonDB.h"
-#include "engine/base/Paths.h"
-#include "skirmish/Lockstep.h"
-#include "skirmish/Skirmish.h"
-
-#include <CLI/CLI.hpp>
-#include <fmt/format.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +5,15 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "battle/rules/math/Digest.h"
+#include "core/database/CommonDB.h"
+#include "engine/base/Paths.h"
+#include "skirmish/Lockstep.h"
+#include "skirmish/Skirmish.h"
 
 namespace {
 

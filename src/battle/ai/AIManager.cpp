@@ -1,5 +1,9 @@
 #include "battle/ai/AIManager.h"
 
+#include <algorithm>
+#include <span>
+#include <string>
+
 #include "battle/ai/CardWeigher.h"
 #include "battle/ai/DropPlan.h"
 #include "core/Game.h"
@@ -9,10 +13,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Binder.h"
-
-#include <algorithm>
-#include <span>
-#include <string>
 
 REGISTER_COMPONENT(AIManager);
 
@@ -82,7 +82,7 @@ void AIManager::CreateRandomAI()
     }
     if (Game::IsDebugging())
         TemperDescribed.emit(Format("Diff:{0:F2}\nintrvl:{1:N2}\nfuzziness:{2:F2}\nallow:{3}\nLowQuality:{4}",
-                                       ScoreDiff, DropInterval(), Fuzziness, AllowToDrop(), lowQualityAI));
+                                    ScoreDiff, DropInterval(), Fuzziness, AllowToDrop(), lowQualityAI));
 }
 
 void AIManager::FixedUpdate()

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "battle/Mission.h"
-#include "battle/rules/ActionDeck.h"
-#include "engine/scene/Component.h"
-#include "engine/base/Signal.h"
-
 #include <array>
 #include <string_view>
+
+#include "battle/Mission.h"
+#include "battle/rules/ActionDeck.h"
+#include "engine/base/Signal.h"
+#include "engine/scene/Component.h"
 
 class CardWeigher;
 class StateMachine;

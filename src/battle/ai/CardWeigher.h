@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/ai/ForceSurvey.h"
 #include "battle/rules/Battle.h"
 #include "core/database/UnitData.h"
-
-#include <optional>
 
 /// How much the AI opponent wants to play a card, given what stands on the field. Only weights above 0 are played.
 class CardWeigher {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/base/Math.h"
-#include "engine/base/Signal.h"
-#include "engine/scene/Component.h"
-
 #include <array>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Signal.h"
+#include "engine/scene/Component.h"
 
 class AIManager;
 

@@ -1,11 +1,11 @@
 #include "battle/ai/DropPlan.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/WorldPoint.h"
 #include "battle/ai/ForceSurvey.h"
 #include "engine/base/Random.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/rules/Battle.h"
 #include "core/database/UnitData.h"
 #include "engine/base/Math.h"
-
-#include <optional>
 
 /// Where the AI opponent drops a card.
 struct DropPlan {

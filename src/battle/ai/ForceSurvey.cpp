@@ -1,8 +1,8 @@
 #include "battle/ai/ForceSurvey.h"
 
-#include "battle/WorldPoint.h"
-
 #include <algorithm>
+
+#include "battle/WorldPoint.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "battle/rules/Battle.h"
 #include "engine/base/Math.h"
-
-#include <array>
 
 /// One side's units as the AI opponent counts them, without the castle.
 class ForceSurvey {

@@ -1,10 +1,10 @@
 // The behaviours that the AI opponent's graph hangs on its states. Only data names them.
 
+#include <string>
+
 #include "engine/animation/StateBehaviour.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/scene/Time.h"
-
-#include <string>
 
 namespace {
 

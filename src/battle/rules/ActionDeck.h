@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/base/Random.h"
-
 #include <array>
 #include <span>
+
+#include "engine/base/Random.h"
 
 /// The eight card ids that one side cycles through in a battle: four in the hand and four in the queue.
 class ActionDeck {

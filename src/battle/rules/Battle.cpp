@@ -1,11 +1,11 @@
 #include "battle/rules/Battle.h"
 
-#include "battle/rules/units/UnitFactory.h"
-#include "core/database/CommonDB.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "battle/rules/units/UnitFactory.h"
+#include "core/database/CommonDB.h"
 
 namespace {
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "battle/rules/BattleListener.h"
 #include "battle/rules/BattleSetup.h"
 #include "battle/rules/BonusCrates.h"
@@ -8,11 +13,6 @@
 #include "battle/rules/field/Battlefield.h"
 #include "battle/rules/units/CastleController.h"
 #include "battle/rules/units/GameUnitController.h"
-
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <vector>
 
 /// One battle on the rules alone. It owns the units, projectiles and crates, and steps them in the one order that both
 /// devices of a match share.

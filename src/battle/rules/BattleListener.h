@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "battle/rules/BonusCrate.h"
 #include "battle/rules/Missile.h"
 #include "battle/rules/math/IntVec3.h"
 #include "battle/rules/units/GameUnitController.h"
-
-#include <memory>
 
 /// Drop resource won on the field, and where.
 struct Earning {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/database/CommonDB.h"
-
 #include <array>
 #include <cstdint>
+
+#include "core/database/CommonDB.h"
 
 /// A side's level for each card id.
 using LevelsByCard = std::array<int, CommonDB::kMaxCards>;

@@ -1,9 +1,9 @@
 #include "battle/rules/BonusCrates.h"
 
+#include <algorithm>
+
 #include "battle/rules/Battle.h"
 #include "core/database/CommonDB.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "battle/rules/BonusCrate.h"
 #include "battle/rules/Enumerations.h"
 #include "engine/base/Random.h"
-
-#include <cstdint>
-#include <vector>
 
 class Battle;
 

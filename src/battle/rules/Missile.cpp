@@ -1,9 +1,9 @@
 #include "battle/rules/Missile.h"
 
-#include "core/database/CommonDB.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "core/database/CommonDB.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/rules/Enumerations.h"
 #include "battle/rules/math/Digest.h"
 #include "battle/rules/math/IntVec3.h"
 #include "battle/rules/units/GameUnitController.h"
-
-#include <optional>
 
 /// A rocket or shell in flight. It explodes once: on the ground, or on the first unit of one side that it reaches.
 class Missile {

@@ -1,5 +1,10 @@
 #include "core/analytics/ZolmarAnalytics.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
 #include "core/Game.h"
 #include "core/database/CommonDB.h"
 #include "core/database/ParseAs.h"
@@ -12,11 +17,6 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Preferences.h"
-
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-#include <stdexcept>
 
 namespace {
 

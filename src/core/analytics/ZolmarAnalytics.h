@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/analytics/TAGS.h"
-#include "core/storage/Document.h"
-#include "engine/base/Signal.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/analytics/TAGS.h"
+#include "core/storage/Document.h"
+#include "engine/base/Signal.h"
 
 struct DeepAnalytic;
 

@@ -123,7 +123,8 @@ void AudioManager::Bind(Binder& layout)
 void AudioManager::Update()
 {
     if (const std::optional<bool> silent = SectionIsSilent ? SectionIsSilent() : std::nullopt)
-        Audio::ListenerVolume = Lerp(Audio::ListenerVolume, *silent ? 0 : MasterAduioVolume, kFadeRate * Time::RealDelta());
+        Audio::ListenerVolume =
+            Lerp(Audio::ListenerVolume, *silent ? 0 : MasterAduioVolume, kFadeRate * Time::RealDelta());
 }
 
 void AudioManager::LateUpdate()

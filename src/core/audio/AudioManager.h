@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 class AudioSource;
 

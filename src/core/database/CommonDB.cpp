@@ -1,5 +1,8 @@
 #include "core/database/CommonDB.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/database/CrossChecks.h"
 #include "core/database/DatabaseError.h"
 #include "core/database/ParseAs.h"
@@ -8,9 +11,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-
-#include <algorithm>
-#include <optional>
 
 DatabaseHost CommonDB::Host;
 Table<std::string> CommonDB::OneSignalTags;
@@ -61,7 +61,9 @@ std::string NewerVersion(std::string_view label)
 /// The rows of one section, read so that any fault is reported with the section and the row.
 class Section {
 public:
-    Section(const Lines& lines, std::string_view name) : _name(name), _rows(CommonDB::DBFindSection(lines, name).Rows) {}
+    Section(const Lines& lines, std::string_view name) : _name(name), _rows(CommonDB::DBFindSection(lines, name).Rows)
+    {
+    }
 
     const Table<std::string>& Rows() const { return _rows; }
 
@@ -74,7 +76,8 @@ public:
         const std::string surplus = NewerVersion(label);
         Table<Record> records;
         for (int index = firstRow; index < _rows.Count(); ++index)
-            ReadRow(index, [&](RowReader& row) { records.push_back(read(row)); }, surplus);
+            ReadRow(
+                index, [&](RowReader& row) { records.push_back(read(row)); }, surplus);
         return records;
     }
 
@@ -175,7 +178,8 @@ void LoadBattles(const Lines& lines)
 
 std::string_view ExperimentText(std::string_view name, ExperimentData::VALUES column)
 {
-    constexpr std::array kColumns{&ExperimentData::Enabled, &ExperimentData::Value1, &ExperimentData::Value2, &ExperimentData::Value3};
+    constexpr std::array kColumns{&ExperimentData::Enabled, &ExperimentData::Value1, &ExperimentData::Value2,
+                                  &ExperimentData::Value3};
     const auto experiment = std::ranges::find(CommonDB::Experiments, name, &ExperimentData::Name);
     if (experiment == CommonDB::Experiments.end())
         return {};
@@ -225,9 +229,11 @@ void CommonDB::Reset()
 {
     const auto clear = [](auto&... values) { ((values = std::remove_reference_t<decltype(values)>()), ...); };
     clear(Host, CountryCode, ADCountryTier, MinVersion, RecomandedVersion, ReleaseVersion, ForceBot, DefaultUserRow);
-    clear(TipOfTheDays, Experiments, DeepAnalytics, AdConfigs, AdSystemKeys, SpinWheels, Diffs, OurGames, ChatTemplates);
+    clear(TipOfTheDays, Experiments, DeepAnalytics, AdConfigs, AdSystemKeys, SpinWheels, Diffs, OurGames,
+          ChatTemplates);
     clear(ExGold2MoneyItems, Chests, VicChests, Leagues, Quests, WeeklyTournaments, MainCampaign, DailyChallenges);
-    clear(AllUnits, CommonUnits, RareUnits, EpicUnits, LegendaryUnits, Arenas, AIDiffLevels, WTAIDiffLevels, CardLevels);
+    clear(AllUnits, CommonUnits, RareUnits, EpicUnits, LegendaryUnits, Arenas, AIDiffLevels, WTAIDiffLevels,
+          CardLevels);
 }
 
 const ADConfigData& CommonDB::ADConfig()

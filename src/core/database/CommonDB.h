@@ -1,5 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/database/ConstantRecords.h"
 #include "core/database/DatabaseHost.h"
 #include "core/database/EconomyRecords.h"
@@ -9,12 +15,6 @@
 #include "core/database/Table.h"
 #include "core/database/UnitData.h"
 #include "engine/base/EnumNames.h"
-
-#include <chrono>
-#include <functional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 /// The game's design data, read once from the database text, and the formulas over it.
 class CommonDB {
@@ -160,5 +160,6 @@ public:
 
 private:
     /// Draws among the released cards of a rarity, up to an arena, that are not drawn yet; each has so many tickets.
-    static int DrawCard(std::vector<int>& drawn, int arena, Rarity rarity, const std::function<int(const UnitData&)>& tickets);
+    static int DrawCard(std::vector<int>& drawn, int arena, Rarity rarity,
+                        const std::function<int(const UnitData&)>& tickets);
 };

@@ -1,8 +1,7 @@
-#include "core/database/RecordReaders.h"
-
-#include "engine/base/Log.h"
-
 #include <stdexcept>
+
+#include "core/database/RecordReaders.h"
+#include "engine/base/Log.h"
 
 void ReadGameInfo(RowReader& row)
 {
@@ -120,4 +119,3 @@ void ReadTournamentRules(RowReader& row)
     WeeklyTournamentData::TrophyWin = rules.Int();
     WeeklyTournamentData::MMscoreRange = rules.Float();
 }
-

@@ -1,12 +1,12 @@
 #include "core/database/CrossChecks.h"
 
+#include <span>
+
 #include "core/database/CommonDB.h"
 #include "core/database/DatabaseError.h"
 #include "core/database/RowReader.h"
 #include "core/database/StartingProfile.h"
 #include "engine/base/Format.h"
-
-#include <span>
 
 namespace {
 

@@ -9,5 +9,7 @@ struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 
     DatabaseError(std::string_view section, std::string_view problem)
-        : std::runtime_error("Section: " + std::string(section) + " " + std::string(problem)) {}
+        : std::runtime_error("Section: " + std::string(section) + " " + std::string(problem))
+    {
+    }
 };

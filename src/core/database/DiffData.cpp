@@ -1,8 +1,8 @@
-#include "core/database/ProgressRecords.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "core/database/ProgressRecords.h"
 
 // A curve scales the units of a lock-step battle, so its power must come out the same on every device.
 // C libraries differ in the last bit; these series use only operations that IEEE 754 fixes exactly.
@@ -38,7 +38,8 @@ float Power(float base, float exponent)
         return 1;
     if (base == 0 || !std::isfinite(base) || !std::isfinite(exponent) || (base < 0 && std::floor(exponent) != exponent))
         return 0;
-    const double size = Exponential(std::clamp(exponent * Logarithm(std::abs(base)), -kLargestLogarithm, kLargestLogarithm));
+    const double size =
+        Exponential(std::clamp(exponent * Logarithm(std::abs(base)), -kLargestLogarithm, kLargestLogarithm));
     const bool negative = base < 0 && std::fmod(exponent, 2.0f) != 0;
     return static_cast<float>(negative ? -size : size);
 }

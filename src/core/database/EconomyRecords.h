@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/database/Table.h"
-
 #include <string>
+
+#include "core/database/Table.h"
 
 /// A kind of chest. Its row is its id.
 struct ChestData {

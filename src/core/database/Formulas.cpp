@@ -1,10 +1,10 @@
-#include "core/database/CommonDB.h"
-#include "engine/base/Math.h"
-#include "engine/base/Random.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "core/database/CommonDB.h"
+#include "engine/base/Math.h"
+#include "engine/base/Random.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ constexpr int kPartsPerLockedArena = 100;
 /// A price that does not fit an int must not wrap round into a gift.
 int Saturated(double amount)
 {
-    return static_cast<int>(std::clamp<double>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<double>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int MoneyInGold(int money)
@@ -75,7 +76,8 @@ int CommonDB::TrophyToLeague(int trophy)
 {
     if (trophy < 0)
         return 0;
-    const auto next = std::ranges::find_if(Leagues, [&](const LeagueData& league) { return league.MinTrophy > trophy; });
+    const auto next =
+        std::ranges::find_if(Leagues, [&](const LeagueData& league) { return league.MinTrophy > trophy; });
     return static_cast<int>(next - Leagues.begin()) - 1;
 }
 
@@ -161,22 +163,26 @@ int CommonDB::MoneyToXP(int money)
 float CommonDB::LevelADPrizeMltplyr(int level)
 {
     const auto counted = static_cast<float>(std::min(level, Consts::MaxADLevel));
-    const float steps = Consts::ChangeEveryLvl == 0 ? 0 : std::floor(counted / static_cast<float>(Consts::ChangeEveryLvl));
+    const float steps =
+        Consts::ChangeEveryLvl == 0 ? 0 : std::floor(counted / static_cast<float>(Consts::ChangeEveryLvl));
     return std::trunc(InitADMltplyrPerLevel * (steps * ChangeADMltplyrPerLevel + 1));
 }
 
-int CommonDB::FindOppRandomCard(std::vector<int>& alreadyFoundedCards, int arena, Rarity rarity, bool dailyChallengeCard)
+int CommonDB::FindOppRandomCard(std::vector<int>& alreadyFoundedCards, int arena, Rarity rarity,
+                                bool dailyChallengeCard)
 {
     return DrawCard(alreadyFoundedCards, arena, rarity, [&](const UnitData& card) {
         return card.CanBePlayedInAction && (card.DailyChallengeCandidate || !dailyChallengeCard) ? 1 : 0;
     });
 }
 
-int CommonDB::DrawCard(std::vector<int>& drawn, int arena, Rarity rarity, const std::function<int(const UnitData&)>& tickets)
+int CommonDB::DrawCard(std::vector<int>& drawn, int arena, Rarity rarity,
+                       const std::function<int(const UnitData&)>& tickets)
 {
     std::vector<int> hat;
     for (const UnitData& card : AllUnits) {
-        const bool offered = card.ReleaseVer <= Host.GameVersion() && card.UnlockArena <= arena && card.Rarity == rarity;
+        const bool offered =
+            card.ReleaseVer <= Host.GameVersion() && card.UnlockArena <= arena && card.Rarity == rarity;
         if (offered && std::ranges::find(drawn, card.UID) == drawn.end())
             hat.insert(hat.end(), tickets(card), card.UID);
     }

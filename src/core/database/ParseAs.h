@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/base/Text.h"
-
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "engine/base/Text.h"
 
 /// Reads a text as an int, a float, a bool or a string.
 template <class T>
@@ -28,6 +28,8 @@ T RequireAs(std::string_view text)
 {
     if (std::optional<T> value = ParseAs<T>(text))
         return *std::move(value);
-    const char* kind = std::is_same_v<T, bool> ? "true or false" : std::is_same_v<T, int> ? "a whole number" : "a number";
+    const char* kind = std::is_same_v<T, bool>  ? "true or false"
+                       : std::is_same_v<T, int> ? "a whole number"
+                                                : "a number";
     throw std::invalid_argument("'" + std::string(Trim(text)) + "' is not " + kind);
 }

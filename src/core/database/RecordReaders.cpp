@@ -287,4 +287,3 @@ CardLevelData ReadCardLevel(RowReader& row)
     level.XP = row.Int();
     return level;
 }
-

@@ -1,11 +1,11 @@
 #include "core/database/RowReader.h"
 
+#include <stdexcept>
+
 #include "core/database/CommonDB.h"
 #include "core/database/ParseAs.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
-
-#include <stdexcept>
 
 RowReader::RowReader(std::string_view line, char separator) : _cells(Split(line, separator)) {}
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/database/Table.h"
-#include "engine/base/EnumNames.h"
-
 #include <string>
 #include <string_view>
+
+#include "core/database/Table.h"
+#include "engine/base/EnumNames.h"
 
 /// Reads the cells of one database row from left to right. A cell that is missing or does not parse throws.
 class RowReader {
@@ -21,7 +21,10 @@ public:
     void Skip(int cells = 1);
 
     template <class T>
-    T Enum(T fallback) { return ParseEnum<T>(Text()).value_or(fallback); }
+    T Enum(T fallback)
+    {
+        return ParseEnum<T>(Text()).value_or(fallback);
+    }
 
     int Remaining() const { return _cells.Count() - _next; }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "core/database/Enumerations.h"
 #include "core/database/Table.h"
-
-#include <string>
 
 /// A named switch with up to three values, which the server can change without a release.
 struct ExperimentData {

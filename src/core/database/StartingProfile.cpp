@@ -1,9 +1,9 @@
 #include "core/database/StartingProfile.h"
 
+#include <stdexcept>
+
 #include "core/database/CommonDB.h"
 #include "core/database/RowReader.h"
-
-#include <stdexcept>
 
 StartingProfile StartingProfile::Parse(std::string_view line)
 {

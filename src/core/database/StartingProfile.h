@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/database/Table.h"
-
 #include <string>
 #include <string_view>
+
+#include "core/database/Table.h"
 
 /// The "Default Client" row: what a new player starts with.
 struct StartingProfile {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/database/Enumerations.h"
-
 #include <string>
+
+#include "core/database/Enumerations.h"
 
 /// One row of "Cards": a card and the unit it puts on the field. Attack and health are those of the base level.
 struct UnitData {

@@ -1,12 +1,12 @@
 #include "core/device/AndroidPlugin.h"
 
+#include <exception>
+
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/device/DesktopBridge.h"
 #include "core/language/GameDic.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-
-#include <exception>
 
 namespace {
 
@@ -29,14 +29,17 @@ void AndroidPlugin::SetBridge(std::unique_ptr<SystemBridge> bridge)
     installedBridge = std::move(bridge);
 }
 
-void AndroidPlugin::AndroidIntentStartActivity(std::string_view intentType, std::string_view strUri, std::string_view packageName)
+void AndroidPlugin::AndroidIntentStartActivity(std::string_view intentType, std::string_view strUri,
+                                               std::string_view packageName)
 {
     Call("Failed to Android Show Intenent: ", [&](SystemBridge& bridge) {
-        bridge.StartActivity({"android.intent.action." + std::string(intentType), std::string(strUri), std::string(packageName)});
+        bridge.StartActivity(
+            {"android.intent.action." + std::string(intentType), std::string(strUri), std::string(packageName)});
     });
 }
 
-void AndroidPlugin::ShowAlert(std::string_view title, std::string_view message, const std::vector<std::string>& buttonTexts, bool cancelable, Action onOkClicked)
+void AndroidPlugin::ShowAlert(std::string_view title, std::string_view message,
+                              const std::vector<std::string>& buttonTexts, bool cancelable, Action onOkClicked)
 {
     Call("Failed to show dialog: ", [&](SystemBridge& bridge) {
         bridge.ShowAlert({.title = std::string(title),

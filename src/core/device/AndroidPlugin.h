@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/base/Signal.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/Signal.h"
 
 class SystemBridge;
 

@@ -10,7 +10,8 @@ void DesktopBridge::StartActivity(const Intent& intent)
 
 void DesktopBridge::ShowAlert(const Alert& alert)
 {
-    const bool confirmed = Platform::Current().ShowDialog(alert.title, alert.message, alert.positive, alert.negative.value_or(""));
+    const bool confirmed =
+        Platform::Current().ShowDialog(alert.title, alert.message, alert.positive, alert.negative.value_or(""));
     if (confirmed && alert.onPositive)
         alert.onPositive();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-
 #include <string_view>
+
+#include "engine/scene/Component.h"
 
 /// Where a crash-report service plugs in. None is attached, so nothing is sent.
 class FireBaseManager final : public Component {

@@ -1,11 +1,11 @@
 #include "core/device/InputManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Binder.h"
-
-#include <algorithm>
-#include <cmath>
 
 REGISTER_COMPONENT(InputManager);
 

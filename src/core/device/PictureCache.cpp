@@ -59,6 +59,9 @@ void FetchPicture(const std::string& path, std::function<void(std::shared_ptr<co
     }
 
     const AppStore& store = GameDic::Store;
-    const std::string url = Format("https://{0}/api/{1}/files/{2}?p={3}", store.IpAddress, store.ProjectName, Http::Escape(path), store.PortNo);
-    Http::Send({.url = url}, [path, name = *cacheName, onDone = std::move(onDone)](const HttpReply& reply) { onDone(Keep(reply, path, name)); });
+    const std::string url = Format("https://{0}/api/{1}/files/{2}?p={3}", store.IpAddress, store.ProjectName,
+                                   Http::Escape(path), store.PortNo);
+    Http::Send({.url = url}, [path, name = *cacheName, onDone = std::move(onDone)](const HttpReply& reply) {
+        onDone(Keep(reply, path, name));
+    });
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/base/Signal.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/base/Signal.h"
 
 /// What a port to an operating system has to supply. Any operation may throw.
 class SystemBridge {

@@ -1,5 +1,8 @@
 #include "core/language/GameDic.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/base/EnumNames.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
@@ -7,10 +10,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
-
-#include <algorithm>
-#include <algorithm>
-#include <stdexcept>
 
 std::vector<AppStore> GameDic::Stores;
 std::vector<GameLang> GameDic::Langs;
@@ -49,17 +48,21 @@ EnumLangs ChooseLanguage()
         const std::string name = ToUpper(device.substr(0, 1)) + ToLower(device.substr(1, 1));
         GameDic::systemLang = ParseEnum<EnumLangs>(name).value_or(GameDic::systemLang);
     }
-    GameDic::overrideLang = ParseEnum<EnumLangs>(Preferences::GetString("override_lang")).value_or(GameDic::overrideLang);
+    GameDic::overrideLang =
+        ParseEnum<EnumLangs>(Preferences::GetString("override_lang")).value_or(GameDic::overrideLang);
     if (GameDic::overrideLang != EnumLangs::sys)
         GameDic::systemLang = GameDic::overrideLang;
 
-    const bool playerChooses = GameDic::Store.Region == MarketRegion::World && GameDic::DicAvailable(GameDic::systemLang);
+    const bool playerChooses =
+        GameDic::Store.Region == MarketRegion::World && GameDic::DicAvailable(GameDic::systemLang);
     return playerChooses ? GameDic::systemLang : GameDic::Store.DefaultEnumLang;
 }
 
 void ShowOwnStoreObjects(SceneObject& object)
 {
-    const auto listsIt = [&](const AppStore& store) { return std::ranges::count(store.ShowOnlyObjects, object.Name()) > 0; };
+    const auto listsIt = [&](const AppStore& store) {
+        return std::ranges::count(store.ShowOnlyObjects, object.Name()) > 0;
+    };
     if (std::ranges::any_of(GameDic::Stores, listsIt))
         object.SetActive(listsIt(GameDic::Store));
     // By index: switching an object on may add to its parent's children.

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/language/AppStore.h"
-#include "core/language/Dic.h"
-#include "core/language/GameLang.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/language/AppStore.h"
+#include "core/language/Dic.h"
+#include "core/language/GameLang.h"
 
 /// Chooses the store and the language of this run, and looks texts up in that language.
 class GameDic {

@@ -1,5 +1,9 @@
 #include "core/language/GameLang.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/base/EnumNames.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
@@ -12,10 +16,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/RightToLeft.h"
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
 
 namespace {
 

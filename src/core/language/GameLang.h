@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/language/AppStore.h"
-#include "core/language/TextList.h"
-#include "engine/ui/text/Font.h"
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "core/language/AppStore.h"
+#include "core/language/TextList.h"
+#include "engine/ui/text/Font.h"
 
 class Button;
 class Label;

@@ -6,15 +6,24 @@
 std::string CommonDB::TypeToStr(UnitType type)
 {
     switch (type) {
-    case UnitType::None: return "None";
-    case UnitType::All: return "All";
-    case UnitType::Soldier: return GameDic::tr(Dic::infantry);
-    case UnitType::Vehicle: return GameDic::tr(Dic::vehicle);
-    case UnitType::Helicopter: return GameDic::tr(Dic::helicopter);
-    case UnitType::Trap: return GameDic::tr(Dic::trap);
-    case UnitType::Bomb: return GameDic::tr(Dic::bomb);
-    case UnitType::Tower: return GameDic::tr(Dic::tower);
-    case UnitType::Leader: return GameDic::tr(Dic::leader);
+    case UnitType::None:
+        return "None";
+    case UnitType::All:
+        return "All";
+    case UnitType::Soldier:
+        return GameDic::tr(Dic::infantry);
+    case UnitType::Vehicle:
+        return GameDic::tr(Dic::vehicle);
+    case UnitType::Helicopter:
+        return GameDic::tr(Dic::helicopter);
+    case UnitType::Trap:
+        return GameDic::tr(Dic::trap);
+    case UnitType::Bomb:
+        return GameDic::tr(Dic::bomb);
+    case UnitType::Tower:
+        return GameDic::tr(Dic::tower);
+    case UnitType::Leader:
+        return GameDic::tr(Dic::leader);
     }
     return "Default";
 }
@@ -22,11 +31,16 @@ std::string CommonDB::TypeToStr(UnitType type)
 std::string CommonDB::RarityToStr(Rarity rarity)
 {
     switch (rarity) {
-    case Rarity::None: return "None";
-    case Rarity::Common: return GameDic::tr(Dic::common);
-    case Rarity::Rare: return GameDic::tr(Dic::rare);
-    case Rarity::Epic: return GameDic::tr(Dic::epic);
-    case Rarity::Legendary: return GameDic::tr(Dic::legendary);
+    case Rarity::None:
+        return "None";
+    case Rarity::Common:
+        return GameDic::tr(Dic::common);
+    case Rarity::Rare:
+        return GameDic::tr(Dic::rare);
+    case Rarity::Epic:
+        return GameDic::tr(Dic::epic);
+    case Rarity::Legendary:
+        return GameDic::tr(Dic::legendary);
     }
     return "Default";
 }
@@ -39,9 +53,12 @@ std::string CommonDB::RarityToStr(std::string_view rarity)
 std::string CommonDB::MediaToStr(UnitMedia media)
 {
     switch (media) {
-    case UnitMedia::Ground: return GameDic::tr(Dic::ground);
-    case UnitMedia::Air: return GameDic::tr(Dic::air);
-    case UnitMedia::GrAndAir: return GameDic::tr(Dic::ground_and_air);
+    case UnitMedia::Ground:
+        return GameDic::tr(Dic::ground);
+    case UnitMedia::Air:
+        return GameDic::tr(Dic::air);
+    case UnitMedia::GrAndAir:
+        return GameDic::tr(Dic::ground_and_air);
     }
     return "Default";
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/base/Text.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/Text.h"
 
 /// A text and the name it is asked for by.
 struct LangText {

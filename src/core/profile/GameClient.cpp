@@ -1,5 +1,9 @@
 #include "core/profile/GameClient.h"
 
+#include <algorithm>
+#include <optional>
+#include <variant>
+
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/database/CommonDB.h"
 #include "core/database/ParseAs.h"
@@ -11,10 +15,6 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Preferences.h"
-
-#include <algorithm>
-#include <optional>
-#include <variant>
 
 namespace {
 

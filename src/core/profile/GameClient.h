@@ -1,13 +1,13 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "core/database/Table.h"
 #include "core/profile/GameClientAsset.h"
 #include "core/storage/Document.h"
 #include "engine/base/Math.h"
-
-#include <array>
-#include <string>
-#include <string_view>
 
 /// A player's profile: typed fields for the game, mirrored in a document for the device and the server.
 class GameClient {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "core/Game.h"
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/database/CommonDB.h"
@@ -8,9 +11,6 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 
-#include <algorithm>
-#include <cstdint>
-
 // The database's formulas that read or change the player.
 
 namespace {
@@ -20,7 +20,8 @@ constexpr int kLossesAllowed = 2;
 
 int EarnedTournamentChests()
 {
-    return TruncateToInt(static_cast<float>(Game::Client.wt_chest_steps) / static_cast<float>(WeeklyTournamentData::ChestSteps));
+    return TruncateToInt(static_cast<float>(Game::Client.wt_chest_steps) /
+                         static_cast<float>(WeeklyTournamentData::ChestSteps));
 }
 
 } // namespace
@@ -57,7 +58,8 @@ std::string CommonDB::RandomClientName()
 int WeeklyTournamentData::LifeCount()
 {
     const std::int64_t waited = std::int64_t{Game::CurrentTimeRough()} - Game::Client.wt_life_time;
-    return TruncateToInt(std::min(static_cast<float>(waited) / static_cast<float>(LifeRegDur), static_cast<float>(MaxLifeCount)));
+    return TruncateToInt(
+        std::min(static_cast<float>(waited) / static_cast<float>(LifeRegDur), static_cast<float>(MaxLifeCount)));
 }
 
 int WeeklyTournamentData::UnOpenedChests()

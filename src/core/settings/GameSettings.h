@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/settings/SettingControls.h"
-#include "engine/scene/Ref.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/settings/SettingControls.h"
+#include "engine/scene/Ref.h"
 
 /// The list of a settings screen's controls: it gives each its name and default, and reads them by name.
 class GameSettings final : public Component {

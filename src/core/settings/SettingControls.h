@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-
 #include <string_view>
+
+#include "engine/scene/Component.h"
 
 // What the settings registry needs of a control. Each keeps the player's value as the preference of its name.
 

@@ -1,14 +1,14 @@
 #include "core/storage/Cipher.h"
 
-#include "core/storage/Rijndael256.h"
-
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include "core/storage/Rijndael256.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ Bytes FromBase64(std::string_view text)
 {
     const Bytes letters(text.begin(), text.end());
     Bytes bytes(letters.size() / 4 * 3 + 3);
-    const int length = letters.empty() ? -1 : EVP_DecodeBlock(bytes.data(), letters.data(), static_cast<int>(letters.size()));
+    const int length =
+        letters.empty() ? -1 : EVP_DecodeBlock(bytes.data(), letters.data(), static_cast<int>(letters.size()));
     // OpenSSL decodes the padding signs as zero bytes.
     const auto padding = std::ranges::count(text, '=');
     if (length < padding || padding > 2)
@@ -71,7 +72,8 @@ std::string Cipher::Encrypt(std::string_view text)
     // The vector stands just before the first block, so every block is chained to the 32 bytes before it.
     const Rijndael256 cipher(DeriveKey(salt));
     for (std::size_t at = kHeadSize; at < bytes.size(); at += kBlockSize)
-        std::ranges::copy(cipher.Encipher(Rijndael256::Xor(BlockAt(bytes, at), BlockAt(bytes, at - kBlockSize))), &bytes[at]);
+        std::ranges::copy(cipher.Encipher(Rijndael256::Xor(BlockAt(bytes, at), BlockAt(bytes, at - kBlockSize))),
+                          &bytes[at]);
     return ToBase64(bytes);
 }
 

@@ -1,13 +1,13 @@
 #include "core/storage/Document.h"
 
-#include "engine/base/Format.h"
-#include "engine/base/Text.h"
-#include "engine/net/Json.h"
+#include <algorithm>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <stdexcept>
+#include "engine/base/Format.h"
+#include "engine/base/Text.h"
+#include "engine/net/Json.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "core/storage/EncipheredEntry.h"
 
+#include <exception>
+#include <optional>
+
 #include "core/storage/Cipher.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
-
-#include <exception>
-#include <optional>
 
 EncipheredEntry::Outcome EncipheredEntry::Load(const std::function<void(const std::string&)>& use) const
 {

@@ -28,7 +28,8 @@ constexpr Box kSubstitution = [] {
     Box box{0x63};
     for (std::size_t i = 0; i < 255; ++i) {
         const Byte inverse = powersOfThree[255 - i];
-        box[powersOfThree[i]] = inverse ^ std::rotl(inverse, 1) ^ std::rotl(inverse, 2) ^ std::rotl(inverse, 3) ^ std::rotl(inverse, 4) ^ 0x63;
+        box[powersOfThree[i]] = inverse ^ std::rotl(inverse, 1) ^ std::rotl(inverse, 2) ^ std::rotl(inverse, 3) ^
+                                std::rotl(inverse, 4) ^ 0x63;
     }
     return box;
 }();

@@ -129,7 +129,8 @@ void Audio::Update(float realSeconds)
 void Audio::PlayInterfaceSound(std::string_view clip, float volume, float pitch)
 {
     auto& [playback, sound] = interfaceSounds.emplace_back();
-    playback = {.clip = std::string(clip), .volume = volume * InterfaceVolume, .pitch = pitch, .priority = kInterfacePriority};
+    playback = {
+        .clip = std::string(clip), .volume = volume * InterfaceVolume, .pitch = pitch, .priority = kInterfacePriority};
     sound.Start(playback, nullptr, 0);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/audio/Playback.h"
-#include "engine/base/Math.h"
-
 #include <functional>
 #include <memory>
+
+#include "engine/audio/Playback.h"
+#include "engine/base/Math.h"
 
 struct Voice;
 

@@ -1,13 +1,13 @@
 #include "engine/net/Http.h"
 
-#include "engine/net/Network.h"
+#include <deque>
+#include <map>
+#include <memory>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include <deque>
-#include <map>
-#include <memory>
+#include "engine/net/Network.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "engine/net/Json.h"
 
-#include <nlohmann/json.hpp>
-
 #include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 using Json = nlohmann::ordered_json;
 

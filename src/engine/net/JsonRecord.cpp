@@ -1,11 +1,11 @@
 #include "engine/net/JsonRecord.h"
 
-#include "engine/base/Text.h"
+#include <algorithm>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <stdexcept>
+#include "engine/base/Text.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/net/Json.h"
-
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/net/Json.h"
 
 /// A JSON object from a server, read forgivingly: a member that is missing or of the wrong kind reads as nothing.
 class JsonRecord {

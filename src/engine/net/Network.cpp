@@ -1,9 +1,9 @@
 #include "engine/net/Network.h"
 
+#include <charconv>
+
 #include "engine/net/Http.h"
 #include "engine/net/SocketIoClient.h"
-
-#include <charconv>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "engine/net/SocketIoClient.h"
 
-#include "engine/net/WebSocket.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "engine/net/WebSocket.h"
 
 namespace {
 

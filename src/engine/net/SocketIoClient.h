@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/net/SocketIoPacket.h"
-
 #include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/net/SocketIoPacket.h"
 
 class WebSocket;
 

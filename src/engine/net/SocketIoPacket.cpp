@@ -1,10 +1,10 @@
 #include "engine/net/SocketIoPacket.h"
 
-#include "engine/net/Json.h"
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
+#include "engine/net/Json.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/net/JsonRecord.h"
-
 #include <chrono>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/net/JsonRecord.h"
 
 /// What is emitted with an event: the members of a flat JSON object of texts, in order.
 using SocketFields = std::vector<std::pair<std::string, std::string>>;

@@ -1,6 +1,7 @@
 #include "engine/net/WebSocket.h"
 
-#include "engine/net/Network.h"
+#include <deque>
+#include <regex>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -8,8 +9,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 
-#include <deque>
-#include <regex>
+#include "engine/net/Network.h"
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;

@@ -30,7 +30,8 @@ public:
     std::string Clipboard() const override;
     void SetClipboard(std::string_view text) override;
     void OpenUrl(std::string_view url) override;
-    bool ShowDialog(std::string_view title, std::string_view message, std::string_view button, std::string_view otherButton) override;
+    bool ShowDialog(std::string_view title, std::string_view message, std::string_view button,
+                    std::string_view otherButton) override;
 
 private:
     void Handle(const SDL_Event& event);

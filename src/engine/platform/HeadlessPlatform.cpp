@@ -46,7 +46,8 @@ void HeadlessPlatform::WaitForNextFrame()
         _pacer.WaitForNextFrame();
 }
 
-bool HeadlessPlatform::ShowDialog(std::string_view title, std::string_view message, std::string_view /*button*/, std::string_view /*otherButton*/)
+bool HeadlessPlatform::ShowDialog(std::string_view title, std::string_view message, std::string_view /*button*/,
+                                  std::string_view /*otherButton*/)
 {
     Log::Info(Format("{0}: {1}", title, message));
     _dialogs.push_back({std::string(title), std::string(message)});

@@ -39,7 +39,8 @@ public:
     std::string Clipboard() const override { return _clipboard; }
     void SetClipboard(std::string_view text) override { _clipboard = text; }
     void OpenUrl(std::string_view url) override { _openedUrls.emplace_back(url); }
-    bool ShowDialog(std::string_view title, std::string_view message, std::string_view button, std::string_view otherButton) override;
+    bool ShowDialog(std::string_view title, std::string_view message, std::string_view button,
+                    std::string_view otherButton) override;
 
     const std::vector<Dialog>& Dialogs() const { return _dialogs; }
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }

@@ -45,7 +45,8 @@ public:
     virtual void SetClipboard(std::string_view text) = 0;
     virtual void OpenUrl(std::string_view url) = 0;
     /// Returns when the player has dismissed it: true for `button`. An empty `otherButton` is left out.
-    virtual bool ShowDialog(std::string_view title, std::string_view message, std::string_view button, std::string_view otherButton = "") = 0;
+    virtual bool ShowDialog(std::string_view title, std::string_view message, std::string_view button,
+                            std::string_view otherButton = "") = 0;
 
     /// Ends the game after this frame.
     void Quit() { _quitting = true; }

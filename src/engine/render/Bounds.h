@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/Math.h"
-
 #include <limits>
+
+#include "engine/base/Math.h"
 
 /// A box along the axes. It starts empty and grows to hold the points added to it.
 struct Bounds {

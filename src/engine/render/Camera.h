@@ -1,13 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "engine/render/Listed.h"
 #include "engine/render/Material.h"
 #include "engine/render/Ray.h"
 #include "engine/render/frame/Lighting.h"
 #include "engine/render/frame/Viewpoint.h"
-
-#include <memory>
-#include <optional>
 
 class RenderTarget;
 class Texture;

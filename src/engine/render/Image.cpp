@@ -1,12 +1,12 @@
 #include "engine/render/Image.h"
 
-#include <stb/stb_image.h>
-#include <stb/stb_image_resize.h>
-#include <stb/stb_image_write.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_resize.h>
+#include <stb/stb_image_write.h>
 
 namespace {
 

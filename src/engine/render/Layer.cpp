@@ -1,10 +1,10 @@
 #include "engine/render/Layer.h"
 
-#include "engine/scene/Binder.h"
-
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+
+#include "engine/scene/Binder.h"
 
 REGISTER_COMPONENT(Layer);
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/base/DataNode.h"
-#include "engine/scene/Component.h"
-
 #include <cstdint>
 #include <string_view>
+
+#include "engine/base/DataNode.h"
+#include "engine/scene/Component.h"
 
 /// A set of named layers, which decides what a camera sees and what a ray hits.
 class LayerMask {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <list>
+
 #include "engine/render/Layer.h"
 #include "engine/scene/Component.h"
-
-#include <list>
 
 /// A component of a kind T that is listed while it runs, so that a frame need not search the scene for it.
 template <class T>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/base/Color.h"
-#include "engine/base/DataNode.h"
-
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/base/Color.h"
+#include "engine/base/DataNode.h"
 
 enum class BlendMode { Normal, Additive };
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/render/frame/MeshLook.h"
 #include "engine/render/model/Mesh.h"
-
-#include <memory>
 
 /// Shows a mesh: lit, or unlit and blended when it has a material. Disabling it hides the mesh but not its children.
 class MeshRenderer final : public Drawable {

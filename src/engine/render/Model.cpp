@@ -1,9 +1,9 @@
 #include "engine/render/Model.h"
 
+#include <algorithm>
+
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
-
-#include <algorithm>
 
 REGISTER_COMPONENT(Model);
 

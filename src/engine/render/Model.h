@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/model/ModelLibrary.h"
 #include "engine/scene/Ref.h"
-
-#include <string_view>
-#include <vector>
 
 /// Shows a model from data/models/, with an object below this one for each of its named groups.
 /// A child that is described with the name of a group becomes that group, so it can carry components and children.

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/base/DataNode.h"
-#include "engine/base/Math.h"
-#include "engine/render/Image.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/DataNode.h"
+#include "engine/base/Math.h"
+#include "engine/render/Image.h"
 
 /// The pictures of cards, chests and arenas, which data/pictures/ declares and which are rendered from their models.
 /// "NAME-in-TEAM" is the picture NAME in the colours of that team.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
-
-#include <cstdint>
 
 /// A colour in four bytes, as vertices carry it.
 struct PackedColor {

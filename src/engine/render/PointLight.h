@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Drawable.h"
 #include "engine/render/effects/Flare.h"
-
-#include <optional>
 
 /// A lamp that lights the meshes within its range. A view takes its four strongest.
 class PointLight final : public Drawable {

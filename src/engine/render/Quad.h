@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
-
-#include <memory>
 
 /// An unlit rectangle with a material, seen from both sides: a lane's highlight, a marker, a rotor's blur.
 class Quad final : public Drawable {

@@ -1,12 +1,12 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/gl/ViewPainter.h"
+#include <algorithm>
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/gl/ViewPainter.h"
 
 namespace {
 

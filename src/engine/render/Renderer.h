@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/Image.h"
-
 #include <cstddef>
+
+#include "engine/render/Image.h"
 
 class ViewPlan;
 

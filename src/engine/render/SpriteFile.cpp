@@ -1,10 +1,10 @@
 #include "engine/render/SpriteFile.h"
 
-#include "engine/base/Log.h"
-#include "engine/base/Paths.h"
-
 #include <algorithm>
 #include <set>
+
+#include "engine/base/Log.h"
+#include "engine/base/Paths.h"
 
 namespace {
 

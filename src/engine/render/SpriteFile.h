@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/base/DataNode.h"
-#include "engine/render/Image.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/base/DataNode.h"
+#include "engine/render/Image.h"
 
 /// The pictures in assets/sprites/, as the world's materials and particles use them.
 class SpriteFile {

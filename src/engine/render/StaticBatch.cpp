@@ -1,11 +1,11 @@
 #include "engine/render/StaticBatch.h"
 
+#include <algorithm>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/frame/ViewPlan.h"
 #include "engine/render/model/MeshBuilder.h"
 #include "engine/scene/Binder.h"
-
-#include <algorithm>
 
 REGISTER_COMPONENT(StaticBatch);
 

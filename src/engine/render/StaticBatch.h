@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/render/Drawable.h"
 #include "engine/render/frame/MeshLook.h"
 #include "engine/render/model/Mesh.h"
-
-#include <memory>
-#include <vector>
 
 /// Merges the lit meshes below it into a few large ones when it starts. From then on they move and hide only with it.
 class StaticBatch final : public Drawable {

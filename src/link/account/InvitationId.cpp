@@ -1,12 +1,11 @@
-#include "link/PacketManager.h"
-
-#include "core/profile/BaseMath.h"
-#include "engine/base/Text.h"
-
 #include <array>
 #include <cstdint>
 #include <numeric>
 #include <utility>
+
+#include "core/profile/BaseMath.h"
+#include "engine/base/Text.h"
+#include "link/PacketManager.h"
 
 // Each code digit is its source digit, plus a multiple of the sum of the less significant ones, plus an offset.
 // Neighbouring numbers so get unlike ids, and the mixing can be undone from the last digit up.

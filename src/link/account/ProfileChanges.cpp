@@ -1,14 +1,14 @@
 #include "link/account/ProfileChanges.h"
 
-#include "core/database/CommonDB.h"
-#include "core/profile/GameClient.h"
-#include "engine/base/Format.h"
-#include "engine/base/Text.h"
-
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
+
+#include "core/database/CommonDB.h"
+#include "core/profile/GameClient.h"
+#include "engine/base/Format.h"
+#include "engine/base/Text.h"
 
 namespace {
 

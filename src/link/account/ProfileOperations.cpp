@@ -1,4 +1,6 @@
-#include "link/PacketManager.h"
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
 
 #include "core/Game.h"
 #include "core/StartMessage.h"
@@ -8,12 +10,9 @@
 #include "engine/storage/Preferences.h"
 #include "gui/GUIManager.h"
 #include "gui/topbar/GUIFiller.h"
+#include "link/PacketManager.h"
 #include "link/account/ProfileChanges.h"
 #include "link/queue/ReadReply.h"
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
 
 namespace {
 

@@ -1,12 +1,11 @@
-#include "link/PacketManager.h"
+#include <stdexcept>
 
 #include "core/Game.h"
 #include "core/language/GameDic.h"
 #include "engine/base/Format.h"
 #include "gui/GUIManager.h"
+#include "link/PacketManager.h"
 #include "link/account/ProfileChanges.h"
-
-#include <stdexcept>
 
 namespace {
 

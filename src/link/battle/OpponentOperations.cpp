@@ -1,5 +1,3 @@
-#include "link/PacketManager.h"
-
 #include "core/Game.h"
 #include "core/database/CommonDB.h"
 #include "core/language/GameDic.h"
@@ -7,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "gui/GUIManager.h"
+#include "link/PacketManager.h"
 #include "link/battle/OpponentSetup.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "link/battle/OpponentSetup.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
 #include "core/Game.h"
 #include "core/ZolmarDebug.h"
 #include "core/database/CommonDB.h"
 #include "engine/base/Format.h"
-
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 
 namespace {
 

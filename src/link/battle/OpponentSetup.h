@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/database/Enumerations.h"
-#include "engine/base/Random.h"
-
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/database/Enumerations.h"
+#include "engine/base/Random.h"
 
 /// Makes Game::Opponent look like a stranger of the player's strength, and remembers who was met lately.
 class OpponentSetup {

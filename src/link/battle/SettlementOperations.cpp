@@ -1,4 +1,7 @@
-#include "link/PacketManager.h"
+#include <algorithm>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/Mission.h"
 #include "core/Game.h"
@@ -7,11 +10,7 @@
 #include "core/database/CommonDB.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <utility>
+#include "link/PacketManager.h"
 
 namespace {
 

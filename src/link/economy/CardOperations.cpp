@@ -1,10 +1,9 @@
-#include "link/PacketManager.h"
-
 #include "core/Game.h"
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/database/CommonDB.h"
 #include "engine/base/Format.h"
 #include "gui/topbar/GUIFiller.h"
+#include "link/PacketManager.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "link/PacketManager.h"
-
 #include "core/Game.h"
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/database/CommonDB.h"
 #include "engine/base/Random.h"
+#include "link/PacketManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "link/PacketManager.h"
+#include <algorithm>
 
 #include "core/Game.h"
 #include "core/analytics/ZolmarAnalytics.h"
@@ -10,9 +10,8 @@
 #include "engine/base/Text.h"
 #include "gui/GUIManager.h"
 #include "gui/collectables/GUICollectables.h"
+#include "link/PacketManager.h"
 #include "link/economy/SaleCard.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/net/Json.h"
-#include "link/ServerManager.h"
-
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "engine/net/Json.h"
+#include "link/ServerManager.h"
 
 /// The text a server answered, or nothing when the request failed.
 using Reply = std::optional<std::string>;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/ZolmarDebug.h"
-#include "link/queue/Packet.h"
-
 #include <exception>
 #include <optional>
 #include <string>
+
+#include "core/ZolmarDebug.h"
+#include "link/queue/Packet.h"
 
 /// What `read` makes of a reply. When there is no reply, or `read` throws, the reason is logged after the label.
 template <class Reader>

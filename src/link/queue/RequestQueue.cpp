@@ -1,5 +1,3 @@
-#include "link/PacketManager.h"
-
 #include "battle/Mission.h"
 #include "core/Game.h"
 #include "core/ZolmarDebug.h"
@@ -9,6 +7,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Time.h"
 #include "gui/indicators/GUINoConnection.h"
+#include "link/PacketManager.h"
 #include "link/battle/OpponentSetup.h"
 #include "link/transport/Secrets.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/net/JsonRecord.h"
-
-#include <string_view>
 
 /// Logs a realtime message that is malformed or has no business here.
 inline void DropMessage(std::string_view event, const JsonRecord& message)

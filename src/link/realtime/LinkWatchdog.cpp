@@ -1,9 +1,9 @@
 #include "link/realtime/LinkWatchdog.h"
 
+#include <algorithm>
+
 #include "core/database/CommonDB.h"
 #include "engine/base/Math.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "link/RealtimeManager.h"
+#include <utility>
 
 #include "battle/rules/units/CastleController.h"
 #include "core/Game.h"
@@ -7,9 +7,8 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Time.h"
 #include "link/PacketManager.h"
+#include "link/RealtimeManager.h"
 #include "link/realtime/DropMessage.h"
-
-#include <utility>
 
 namespace {
 

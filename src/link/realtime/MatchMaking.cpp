@@ -1,4 +1,4 @@
-#include "link/RealtimeManager.h"
+#include <algorithm>
 
 #include "core/Game.h"
 #include "core/ZolmarDebug.h"
@@ -10,11 +10,10 @@
 #include "engine/base/Text.h"
 #include "gui/GUIManager.h"
 #include "link/PacketManager.h"
+#include "link/RealtimeManager.h"
 #include "link/ServerManager.h"
 #include "link/realtime/DropMessage.h"
 #include "link/realtime/SearchTerms.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "link/realtime/SearchTerms.h"
 
+#include <algorithm>
+
 #include "core/Game.h"
 #include "core/database/CommonDB.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
-
-#include <algorithm>
 
 namespace {
 

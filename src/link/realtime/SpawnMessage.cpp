@@ -1,11 +1,11 @@
 #include "link/realtime/SpawnMessage.h"
 
+#include <cmath>
+
 #include "battle/WorldPoint.h"
 #include "core/database/CommonDB.h"
 #include "engine/base/Text.h"
 #include "engine/net/JsonRecord.h"
-
-#include <cmath>
 
 namespace {
 

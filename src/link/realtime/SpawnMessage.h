@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/rules/math/IntVec3.h"
-
 #include <optional>
+
+#include "battle/rules/math/IntVec3.h"
 
 class JsonRecord;
 

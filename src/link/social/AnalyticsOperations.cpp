@@ -1,10 +1,9 @@
-#include "link/PacketManager.h"
-
 #include "core/Game.h"
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/database/ServiceRecords.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Preferences.h"
+#include "link/PacketManager.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
-#include "link/PacketManager.h"
+#include <nlohmann/json.hpp>
 
 #include "core/Game.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "engine/net/Http.h"
+#include "link/PacketManager.h"
 #include "link/queue/ReadReply.h"
-
-#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -1,15 +1,14 @@
-#include "link/PacketManager.h"
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <stdexcept>
 
 #include "core/Game.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "engine/net/Http.h"
+#include "link/PacketManager.h"
 #include "link/queue/ReadReply.h"
-
-#include <algorithm>
-#include <array>
-#include <limits>
-#include <stdexcept>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "link/startup/DatabaseName.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/base/Text.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/UserFiles.h"
-
-#include <algorithm>
-#include <array>
 
 namespace {
 

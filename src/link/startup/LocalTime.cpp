@@ -1,15 +1,15 @@
 #include "link/startup/LocalTime.h"
 
-#include "core/database/CommonDB.h"
-#include "engine/base/Text.h"
-
-#include <fmt/chrono.h>
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
+
+#include <fmt/chrono.h>
+
+#include "core/database/CommonDB.h"
+#include "engine/base/Text.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-#include "link/ServerManager.h"
+#include <memory>
+#include <stdexcept>
 
 #include "core/Game.h"
 #include "core/ZolmarDebug.h"
@@ -15,11 +16,9 @@
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/UserFiles.h"
+#include "link/ServerManager.h"
 #include "link/startup/DatabaseName.h"
 #include "link/startup/LocalTime.h"
-
-#include <memory>
-#include <stdexcept>
 
 namespace {
 

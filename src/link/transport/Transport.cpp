@@ -1,8 +1,7 @@
-#include "link/ServerManager.h"
-
 #include "core/ZolmarDebug.h"
 #include "engine/base/Format.h"
 #include "engine/net/Http.h"
+#include "link/ServerManager.h"
 #include "link/transport/Secrets.h"
 
 namespace {

@@ -84,7 +84,8 @@ Routine Missions::CareerGeneric(int missionNo)
     while (Game::GameState == GameSTATE::MissionStarting)
         co_await NextFrame{};
 
-    ZolmarAnalytics::SetTag(TAGS::career_mission, std::max(ZolmarAnalytics::GetTag(TAGS::career_mission, 0), missionNo));
+    ZolmarAnalytics::SetTag(TAGS::career_mission,
+                            std::max(ZolmarAnalytics::GetTag(TAGS::career_mission, 0), missionNo));
     co_await Seconds{0.5f};
 
     // A newer database may hold missions that this build has no script for.

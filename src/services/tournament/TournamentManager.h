@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "battle/Mission.h"
 #include "engine/base/Signal.h"
-
-#include <string>
 
 /// Where the server's weekly schedule stands. A new tournament number starts the player's week afresh.
 class TournamentManager {

@@ -1,5 +1,8 @@
 #include "stage/world/MissionCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/Mission.h"
 #include "core/Game.h"
 #include "engine/base/Random.h"
@@ -9,9 +12,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Time.h"
 #include "stage/world/MissionAssets.h"
-
-#include <algorithm>
-#include <cmath>
 
 REGISTER_COMPONENT(MissionCamera);
 

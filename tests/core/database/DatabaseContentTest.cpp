@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <set>
+
+#include <gmock/gmock.h>
+
 #include "core/Game.h"
 #include "core/analytics/TAGS.h"
 #include "core/database/CommonDB.h"
@@ -5,11 +10,6 @@
 #include "engine/base/Format.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "support/CoreFixture.h"
-
-#include <gmock/gmock.h>
-
-#include <algorithm>
-#include <set>
 
 namespace {
 

@@ -1,11 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "core/Game.h"
 #include "core/database/CommonDB.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/storage/DataFiles.h"
 #include "support/CoreFixture.h"
-
-#include <gmock/gmock.h>
 
 namespace {
 
@@ -14,7 +14,10 @@ using testing::HasSubstr;
 class DatabaseLoadTest : public CoreFixture {
 protected:
     /// The built-in text with other rows in one section.
-    std::string With(const std::string& section, const std::string& rows) const { return "#" + section + "\ncaption\n" + rows + "\n" + builtIn; }
+    std::string With(const std::string& section, const std::string& rows) const
+    {
+        return "#" + section + "\ncaption\n" + rows + "\n" + builtIn;
+    }
 
     std::string FirstRow(const std::string& section) const
     {
@@ -107,7 +110,8 @@ TEST_F(DatabaseLoadTest, SurplusCellsAreLoggedAndTheRowIsRead)
     EXPECT_THAT(log.lines, testing::IsEmpty());
 
     const std::string card = FirstRow("Cards");
-    ASSERT_TRUE(CommonDB::LoadInfo(ReplaceAll(With("Sale", "1,2,3,4,5, 6 ,7"), card, ReplaceAll(card, "Soldier", "soldier") + ",new")));
+    ASSERT_TRUE(CommonDB::LoadInfo(
+        ReplaceAll(With("Sale", "1,2,3,4,5, 6 ,7"), card, ReplaceAll(card, "Soldier", "soldier") + ",new")));
     EXPECT_THAT(log.lines, testing::ElementsAre("Load Sale Data Problem", "Unit Data: Newer Version on Server"));
     EXPECT_EQ(SaleData::EpicGold, 6);
     EXPECT_EQ(CommonDB::AllUnits[0].UnitType, UnitType::None);

@@ -1,12 +1,12 @@
+#include <cmath>
+#include <set>
+
+#include <gmock/gmock.h>
+
 #include "core/Game.h"
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/database/CommonDB.h"
 #include "support/CoreFixture.h"
-
-#include <gmock/gmock.h>
-
-#include <cmath>
-#include <set>
 
 namespace {
 
@@ -109,7 +109,12 @@ TEST_F(FormulasTest, QuestsMeasureTheProfileAndTheTags)
     Game::Client.UpdateMongoClient();
     ZolmarAnalytics::SetTag(TAGS::unit_level_ARG0, 4, "Rare");
 
-    for (const auto& [variable, value] : {std::pair{"lvl", 3}, {"fortress_level", 1}, {"mc_winno", 6}, {"unit_level_Rare", 4}, {"name", 0}, {"unheard", 0}})
+    for (const auto& [variable, value] : {std::pair{"lvl", 3},
+                                          {"fortress_level", 1},
+                                          {"mc_winno", 6},
+                                          {"unit_level_Rare", 4},
+                                          {"name", 0},
+                                          {"unheard", 0}})
         EXPECT_EQ(QuestData{.Variable = variable}.CurrentValue(), value) << variable;
 }
 

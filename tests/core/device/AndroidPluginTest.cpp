@@ -1,12 +1,12 @@
 #include "core/device/AndroidPlugin.h"
 
+#include <gmock/gmock.h>
+
 #include "core/StartMessage.h"
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/device/SystemBridge.h"
 #include "core/profile/GameClient.h"
 #include "support/CoreFixture.h"
-
-#include <gmock/gmock.h>
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "core/language/GameDic.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/Game.h"
 #include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
@@ -8,8 +10,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/text/RightToLeft.h"
 #include "support/CoreFixture.h"
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -29,8 +29,9 @@ TEST_F(GameDicTest, TheRegionThePlayerAndTheDeviceChooseTheLanguageInThatOrder)
     using enum EnumLangs;
     using enum EnumStores;
     const std::tuple<EnumStores, const char*, const char*, EnumLangs> cases[] = {
-        {GooglePlay, "FA", "", Fa}, {GooglePlay, "ar-EG", "sys", Ar}, {GooglePlay, "fa", "En", En}, {GooglePlay, "f", "Ar", Ar},
-        {GooglePlay, "fr", "", En}, {GooglePlay, "", "fa", En},       {CafeBazaar, "en", "Ar", Fa},
+        {GooglePlay, "FA", "", Fa},   {GooglePlay, "ar-EG", "sys", Ar}, {GooglePlay, "fa", "En", En},
+        {GooglePlay, "f", "Ar", Ar},  {GooglePlay, "fr", "", En},       {GooglePlay, "", "fa", En},
+        {CafeBazaar, "en", "Ar", Fa},
     };
     for (const auto& [store, device, choice, expected] : cases) {
         Game::LoadSettings();
@@ -82,7 +83,8 @@ TEST_F(GameDicTest, OnlyTheChosenStoresObjectsAreShown)
     GameDic::Stores[0].ShowOnlyObjects = {"Own", "Shared"};
     GameDic::Stores[1].ShowOnlyObjects = {"Other", "Shared"};
     GameDic::Init();
-    const SceneObject& page = Build("{name: Page, children: [{name: Own, active: false}, {name: Shared}, {name: Other}]}");
+    const SceneObject& page =
+        Build("{name: Page, children: [{name: Own, active: false}, {name: Shared}, {name: Other}]}");
 
     EXPECT_TRUE(page.Find("Own")->ActiveSelf());
     EXPECT_TRUE(page.Find("Shared")->ActiveSelf());

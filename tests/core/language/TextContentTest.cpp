@@ -1,12 +1,12 @@
+#include <regex>
+#include <set>
+
+#include <gmock/gmock.h>
+
 #include "core/database/CommonDB.h"
 #include "core/language/GameDic.h"
 #include "engine/storage/DataFiles.h"
 #include "support/CoreFixture.h"
-
-#include <gmock/gmock.h>
-
-#include <regex>
-#include <set>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "core/profile/GameClient.h"
 
+#include <gmock/gmock.h>
+
 #include "core/Game.h"
 #include "core/storage/Cipher.h"
 #include "engine/storage/Preferences.h"
 #include "support/CoreFixture.h"
-
-#include <gmock/gmock.h>
 
 namespace {
 

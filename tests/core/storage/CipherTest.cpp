@@ -1,13 +1,13 @@
 #include "core/storage/Cipher.h"
 
-#include "core/storage/Rijndael256.h"
-#include "engine/base/Paths.h"
-#include "engine/storage/Files.h"
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
+#include "core/storage/Rijndael256.h"
+#include "engine/base/Paths.h"
+#include "engine/storage/Files.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ protected:
 
     static void UsePassphrase(const std::string& passphrase) { setenv("LANEFRONT_PASSPHRASE", passphrase.c_str(), 1); }
 
-    const nlohmann::json answers = nlohmann::json::parse(ReadFile(Paths::Installation() / "test-data/cipher-answers.json").value());
+    const nlohmann::json answers =
+        nlohmann::json::parse(ReadFile(Paths::Installation() / "test-data/cipher-answers.json").value());
 };
 
 Rijndael256::Block FromHex(const std::string& digits)
@@ -57,7 +58,8 @@ TEST_F(CipherTest, RefusesDamagedTextAndAnotherPassphrase)
 {
     const std::string good = answers["texts"][0]["enciphered"];
     UsePassphrase(answers["texts"][0]["passphrase"]);
-    for (const std::string& damaged : {std::string(), std::string("===="), "?" + good.substr(1), good.substr(0, 64), good.substr(0, 124), good.substr(1)})
+    for (const std::string& damaged : {std::string(), std::string("===="), "?" + good.substr(1), good.substr(0, 64),
+                                       good.substr(0, 124), good.substr(1)})
         EXPECT_ANY_THROW(Cipher::Decrypt(damaged)) << damaged;
 
     UsePassphrase("another");

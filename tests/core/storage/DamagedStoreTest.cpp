@@ -1,11 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "core/Game.h"
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/storage/Cipher.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "support/CoreFixture.h"
-
-#include <gmock/gmock.h>
 
 namespace {
 
@@ -33,7 +33,10 @@ protected:
         ASSERT_TRUE(Preferences::Flush());
     }
 
-    std::vector<std::filesystem::path> StoredFiles() const { return {std::filesystem::directory_iterator(platform.DataFolder()), {}}; }
+    std::vector<std::filesystem::path> StoredFiles() const
+    {
+        return {std::filesystem::directory_iterator(platform.DataFolder()), {}};
+    }
 
     CapturedLog log;
 };
@@ -66,7 +69,8 @@ TEST_F(DamagedStoreTest, AnyOneDamagedFileLeavesOneOfTheLastTwoStates)
 
 TEST_F(DamagedStoreTest, AnUnreadableProfileGivesWayToItsLastGoodCopy)
 {
-    for (const std::string& bad : {std::string("rubbish"), Cipher::Encrypt("[1, 2]"), Cipher::Encrypt(R"({"xp": 9, "units_data": "Px;"})")}) {
+    for (const std::string& bad :
+         {std::string("rubbish"), Cipher::Encrypt("[1, 2]"), Cipher::Encrypt(R"({"xp": 9, "units_data": "Px;"})")}) {
         SaveState(77);
         Spoil("ClientData", bad);
         Relaunch();

@@ -1,10 +1,10 @@
 #include "engine/net/Network.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/net/Http.h"
 #include "engine/net/SocketIoClient.h"
 #include "support/DevServer.h"
-
-#include <gmock/gmock.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;

@@ -1,8 +1,8 @@
 #include "engine/net/SocketIoPacket.h"
 
-#include "engine/base/Random.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/base/Random.h"
 
 using Kind = SocketIoPacket::Kind;
 

@@ -1,5 +1,4 @@
 #include "RenderTest.h"
-
 #include "engine/render/model/ModelLibrary.h"
 #include "engine/render/model/ModelReader.h"
 #include "engine/storage/DataFiles.h"

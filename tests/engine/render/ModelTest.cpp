@@ -1,6 +1,6 @@
-#include "RenderTest.h"
-
 #include "engine/render/Model.h"
+
+#include "RenderTest.h"
 #include "engine/render/Renderer.h"
 
 namespace {

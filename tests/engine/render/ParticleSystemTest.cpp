@@ -1,7 +1,7 @@
-#include "RenderTest.h"
-
-#include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
+
+#include "RenderTest.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 
 namespace {

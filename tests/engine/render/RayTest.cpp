@@ -1,5 +1,4 @@
 #include "RenderTest.h"
-
 #include "engine/render/Camera.h"
 #include "engine/render/physics/Collider.h"
 #include "engine/render/physics/TumblingBody.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include "engine/base/Math.h"
 #include "support/EngineTest.h"
-
-#include <gmock/gmock.h>
 
 /// Matches a vector within a distance of another.
 MATCHER_P2(IsNear, expected, tolerance, "")

@@ -1,14 +1,14 @@
-#include "RenderTest.h"
+#include "engine/render/Renderer.h"
 
+#include <GLES3/gl3.h>
+
+#include "RenderTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelPictures.h"
 #include "engine/render/Quad.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/gl/ResourceCache.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/storage/DataFiles.h"
-
-#include <GLES3/gl3.h>
 
 namespace {
 

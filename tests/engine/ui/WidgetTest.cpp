@@ -58,7 +58,8 @@ TEST_F(Widgets, AnchorsFollowTheParentOrTheScreen)
 
 TEST_F(Widgets, ADockedContainerSlidesOutWithWhatIsPinnedToIt)
 {
-    SceneObject& container = OnPanel("{Widget: {dock: left, size: [50, 0]}, children: [{Widget: {pin: top, size: 10}}]}");
+    SceneObject& container =
+        OnPanel("{Widget: {dock: left, size: [50, 0]}, children: [{Widget: {pin: top, size: 10}}]}");
     Widget& widget = *container.Get<Widget>();
     EXPECT_EQ(widget.AnchorOffset(Edge::Right), 50);
     widget.StartCoroutine(Tween(0.2f, Ease::OutBack, [&widget](float gone) {
@@ -88,7 +89,8 @@ TEST_F(Widgets, LayoutsSkipInactiveChildrenAndTurnRoundWithTheLanguage)
 
 TEST_F(Widgets, AMissingSpriteIsReportedWithItsFileOrItsObject)
 {
-    EXPECT_THAT([&] { Build("{Sprite: {sprite: nonsense}}"); }, testing::ThrowsMessage<DataError>(testing::StartsWith("test:1")));
+    EXPECT_THAT([&] { Build("{Sprite: {sprite: nonsense}}"); },
+                testing::ThrowsMessage<DataError>(testing::StartsWith("test:1")));
 
     const CapturedLog log;
     Sprite& sprite = *OnPanel("{name: Flag, Sprite: {}}").Get<Sprite>();
@@ -103,5 +105,11 @@ TEST(SpriteMesh, EveryModeCoversExactlyItsFilledShareOfTheBox)
     for (const SpriteMode mode : {SpriteMode::Auto, SpriteMode::Simple, SpriteMode::Tiled})
         for (const FillDirection fill : {FillDirection::Horizontal, FillDirection::Vertical, FillDirection::Radial})
             for (const float amount : {0.0f, 0.375f, 1.0f})
-                EXPECT_NEAR(AreaOf({.box = {{0, 0}, {100, 10}}, .pictureSize = {30, 30}, .slice = {8, 8, 8, 8}, .mode = mode, .fill = fill, .fillAmount = amount}), 1000 * amount, 0.1f);
+                EXPECT_NEAR(AreaOf({.box = {{0, 0}, {100, 10}},
+                                    .pictureSize = {30, 30},
+                                    .slice = {8, 8, 8, 8},
+                                    .mode = mode,
+                                    .fill = fill,
+                                    .fillAmount = amount}),
+                            1000 * amount, 0.1f);
 }

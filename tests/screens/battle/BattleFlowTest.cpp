@@ -102,8 +102,10 @@ TEST_F(BattleFlow, ATournamentsIntroShowsItsOwnTrophiesAndWaitsForThePeer)
 TEST_F(BattleFlow, EveryEndReasonGetsItsTitleAndAWayOut)
 {
     const std::pair<Mission_ENDREASON, std::string> cases[] = {
-        {Mission_ENDREASON::PlayerWon, "txt Victory"},       {Mission_ENDREASON::OpponentWon, "txt Defeat"},
-        {Mission_ENDREASON::OpponentTimeOut, "txt Victory"}, {Mission_ENDREASON::PlayerTimeOut, "txt Draw"},
+        {Mission_ENDREASON::PlayerWon, "txt Victory"},
+        {Mission_ENDREASON::OpponentWon, "txt Defeat"},
+        {Mission_ENDREASON::OpponentTimeOut, "txt Victory"},
+        {Mission_ENDREASON::PlayerTimeOut, "txt Draw"},
         {Mission_ENDREASON::TimeUp, "txt Draw"},
     };
     for (const auto& [reason, title] : cases) {

@@ -38,8 +38,10 @@ class CampaignScriptsTest : public CoreFixture {};
 
 TEST_F(CampaignScriptsTest, EveryMissionHasAScriptWhoseLinesAllHaveTexts)
 {
-    const auto files =
-        DataFiles::Load("missions/scripts").Require("Missions").Require("careerMissionsData").As<std::vector<std::string>>();
+    const auto files = DataFiles::Load("missions/scripts")
+                           .Require("Missions")
+                           .Require("careerMissionsData")
+                           .As<std::vector<std::string>>();
     EXPECT_EQ(files.size(), CommonDB::MainCampaign.size());
     for (const std::string& file : files) {
         const MissionScript script = MissionScript::Parse(DataFiles::ReadText(file));

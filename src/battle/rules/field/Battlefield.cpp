@@ -1,12 +1,12 @@
 #include "battle/rules/field/Battlefield.h"
 
-#include "core/database/CommonDB.h"
-#include "engine/base/EnumNames.h"
-
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+
+#include "core/database/CommonDB.h"
+#include "engine/base/EnumNames.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "battle/rules/field/UnitModel.h"
-#include "battle/rules/math/IntVec3.h"
-#include "core/database/UnitData.h"
-
 #include <array>
 #include <map>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "battle/rules/field/UnitModel.h"
+#include "battle/rules/math/IntVec3.h"
+#include "core/database/UnitData.h"
 
 /// The places that belong to one side of the field.
 struct FieldSide {

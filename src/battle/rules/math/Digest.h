@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/rules/math/IntVec3.h"
-
 #include <cstdint>
+
+#include "battle/rules/math/IntVec3.h"
 
 /// A running hash of integer state, for telling whether two devices still play the same battle.
 class Digest {

@@ -1,10 +1,10 @@
 #include "battle/rules/units/GameUnitController.h"
 
+#include <algorithm>
+
 #include "battle/rules/Battle.h"
 #include "battle/rules/math/Angles.h"
 #include "core/database/CommonDB.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/rules/Enumerations.h"
 #include "battle/rules/field/UnitModel.h"
 #include "battle/rules/math/Digest.h"
 #include "battle/rules/math/IntVec3.h"
 #include "battle/rules/units/UnitListener.h"
 #include "core/database/UnitData.h"
-
-#include <vector>
 
 class Battle;
 class GameUnitController;

@@ -1,9 +1,9 @@
 // How a unit finds its target and what stands in its way. Every tie goes to the earlier unit of a list.
 
+#include <algorithm>
+
 #include "battle/rules/Battle.h"
 #include "battle/rules/units/GameUnitController.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "battle/rules/units/HelicopterController.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "battle/rules/Battle.h"
 #include "battle/rules/math/Angles.h"
 #include "core/database/CommonDB.h"
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace {
 

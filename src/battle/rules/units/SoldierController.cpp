@@ -1,8 +1,8 @@
 #include "battle/rules/units/SoldierController.h"
 
-#include "battle/rules/Battle.h"
-
 #include <algorithm>
+
+#include "battle/rules/Battle.h"
 
 namespace {
 

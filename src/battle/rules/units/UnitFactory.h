@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "battle/rules/field/Battlefield.h"
 #include "battle/rules/units/GameUnitController.h"
-
-#include <memory>
 
 /// A controller of the kind that the card's type names, set up; null for a type that has no unit.
 std::shared_ptr<GameUnitController> CreateUnit(const UnitSetup& setup);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "engine/render/Bounds.h"
 #include "engine/render/frame/TranslucentList.h"
 #include "engine/render/frame/Viewpoint.h"
-
-#include <algorithm>
-#include <array>
 
 /// A flat picture in the world, given by its middle and the ways from there to its right and top edges.
 struct Billboard {

@@ -1,9 +1,9 @@
 #include "engine/render/effects/EffectSprite.h"
 
-#include "engine/render/SpriteFile.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "engine/render/SpriteFile.h"
 
 namespace {
 

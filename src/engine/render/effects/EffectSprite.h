@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/base/DataNode.h"
-#include "engine/base/Math.h"
-
 #include <span>
 #include <string>
+
+#include "engine/base/DataNode.h"
+#include "engine/base/Math.h"
 
 /// A sprite's cell in the atlas that all particles share. The first cell is plain white.
 class EffectSprite {

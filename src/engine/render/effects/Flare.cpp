@@ -1,10 +1,10 @@
 #include "engine/render/effects/Flare.h"
 
+#include <cmath>
+
 #include "engine/render/effects/Billboard.h"
 #include "engine/render/frame/ViewPlan.h"
 #include "engine/storage/DataFiles.h"
-
-#include <cmath>
 
 namespace {
 

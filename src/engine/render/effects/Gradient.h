@@ -1,11 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "engine/storage/DataFiles.h"
-
-#include <algorithm>
-#include <vector>
 
 /// Colours spread evenly from 0 to 1. With none it is white throughout.
 struct Gradient {

@@ -1,13 +1,13 @@
 #include "engine/render/effects/ParticleLook.h"
 
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/effects/Billboard.h"
 #include "engine/render/frame/ViewPlan.h"
 #include "engine/render/model/ModelLibrary.h"
 #include "engine/scene/Binder.h"
-
-#include <glm/gtc/matrix_transform.hpp>
-
-#include <cmath>
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <span>
+
 #include "engine/animation/Curve.h"
 #include "engine/render/effects/EffectSprite.h"
 #include "engine/render/effects/Gradient.h"
 #include "engine/render/effects/Particle.h"
 #include "engine/render/model/Mesh.h"
-
-#include <memory>
-#include <span>
 
 class Binder;
 class ViewPlan;

@@ -1,10 +1,10 @@
 #include "engine/render/effects/ParticleSource.h"
 
-#include "engine/base/Random.h"
-#include "engine/scene/Binder.h"
-
 #include <cmath>
 #include <numbers>
+
+#include "engine/base/Random.h"
+#include "engine/scene/Binder.h"
 
 namespace {
 

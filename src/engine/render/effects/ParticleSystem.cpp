@@ -1,10 +1,10 @@
 #include "engine/render/effects/ParticleSystem.h"
 
-#include "engine/scene/Binder.h"
-#include "engine/scene/Time.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/scene/Binder.h"
+#include "engine/scene/Time.h"
 
 REGISTER_COMPONENT(ParticleSystem);
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/render/Drawable.h"
-#include "engine/render/effects/ParticleLook.h"
-#include "engine/render/effects/ParticleSource.h"
-
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/effects/ParticleLook.h"
+#include "engine/render/effects/ParticleSource.h"
 
 /// Emits, moves and draws particles of one kind; an effect of several kinds has a child object for each.
 /// The object's scale applies to sizes and distances alike.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <deque>
+#include <memory>
+
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/render/effects/EffectSprite.h"
 #include "engine/render/effects/Gradient.h"
-
-#include <deque>
-#include <memory>
 
 /// A ribbon along the path that its object has lately taken, turned to the camera.
 class Trail final : public Drawable {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/Bounds.h"
-
 #include <array>
+
+#include "engine/render/Bounds.h"
 
 /// The six planes around what a projection shows.
 class Frustum {

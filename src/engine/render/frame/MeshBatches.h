@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/render/PackedColor.h"
-#include "engine/render/model/Mesh.h"
-
 #include <array>
 #include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/render/PackedColor.h"
+#include "engine/render/model/Mesh.h"
 
 /// One copy of a mesh, laid out as the vertex shader reads it.
 struct MeshInstance {

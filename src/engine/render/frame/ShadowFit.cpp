@@ -1,10 +1,10 @@
 #include "engine/render/frame/ShadowFit.h"
 
-#include "engine/render/Bounds.h"
+#include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <algorithm>
+#include "engine/render/Bounds.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "engine/render/frame/TranslucentList.h"
 
-#include "engine/render/Material.h"
-
 #include <algorithm>
 #include <tuple>
+
+#include "engine/render/Material.h"
 
 namespace {
 

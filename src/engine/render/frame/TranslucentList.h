@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/base/Math.h"
-#include "engine/render/PackedColor.h"
-
 #include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/render/PackedColor.h"
 
 class Material;
 

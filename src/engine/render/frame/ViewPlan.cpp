@@ -1,8 +1,8 @@
 #include "engine/render/frame/ViewPlan.h"
 
-#include "engine/render/frame/ShadowFit.h"
-
 #include <algorithm>
+
+#include "engine/render/frame/ShadowFit.h"
 
 namespace {
 

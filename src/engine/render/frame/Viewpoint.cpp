@@ -1,8 +1,8 @@
 #include "engine/render/frame/Viewpoint.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 Vec2 Viewpoint::HalfView() const
 {

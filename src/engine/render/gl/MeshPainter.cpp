@@ -1,12 +1,12 @@
 #include "engine/render/gl/MeshPainter.h"
 
-#include "engine/render/frame/ShadowFit.h"
-#include "engine/render/gl/RenderTarget.h"
-#include "engine/render/gl/VertexLayout.h"
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <optional>
+#include "engine/render/frame/ShadowFit.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/VertexLayout.h"
 
 namespace {
 

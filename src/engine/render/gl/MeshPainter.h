@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/render/frame/ViewPlan.h"
-#include "engine/render/gl/ResourceCache.h"
-#include "engine/render/gl/Shader.h"
-#include "engine/render/gl/Texture.h"
-
 #include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include "engine/render/frame/ViewPlan.h"
+#include "engine/render/gl/ResourceCache.h"
+#include "engine/render/gl/Shader.h"
+#include "engine/render/gl/Texture.h"
 
 /// Draws the solid meshes of a view: first into the shadow map, then lit.
 class MeshPainter {

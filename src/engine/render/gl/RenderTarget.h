@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/render/Image.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/render/gl/Texture.h"
-
-#include <array>
-#include <optional>
 
 /// A surface to draw on, with a depth buffer, whose picture can then be used as a texture.
 class RenderTarget {

@@ -1,13 +1,13 @@
 #include "engine/render/gl/Shader.h"
 
-#include "engine/storage/DataFiles.h"
+#include <array>
+#include <stdexcept>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
-#include <array>
-#include <stdexcept>
+#include "engine/storage/DataFiles.h"
 
 namespace {
 

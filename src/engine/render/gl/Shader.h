@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/base/Color.h"
-#include "engine/base/Math.h"
-#include "engine/render/gl/GlObject.h"
-
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+#include "engine/render/gl/GlObject.h"
 
 /// A GLSL ES 3.00 program made from data/shaders/NAME.vert and NAME.frag, which leave out the version line.
 class Shader {

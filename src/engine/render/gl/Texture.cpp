@@ -1,12 +1,12 @@
 #include "engine/render/gl/Texture.h"
 
-#include "engine/render/Image.h"
-
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <bit>
 #include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Image.h"
 
 namespace {
 

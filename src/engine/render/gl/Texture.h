@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/gl/GlObject.h"
-
 #include <cstdint>
+
+#include "engine/render/gl/GlObject.h"
 
 class Image;
 

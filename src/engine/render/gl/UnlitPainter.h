@@ -1,13 +1,13 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "engine/render/frame/TranslucentList.h"
 #include "engine/render/gl/ResourceCache.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/Texture.h"
-
-#include <map>
-#include <string>
-#include <utility>
 
 class Material;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <cstddef>
 #include <span>
+
+#include <GLES3/gl3.h>
 
 /// Points a vertex attribute at floats in the bound array buffer.
 inline void SetFloatAttribute(GLuint location, GLint count, std::size_t stride, std::size_t offset)

@@ -1,8 +1,8 @@
 #include "engine/render/model/BuriedFaces.h"
 
-#include "engine/render/Bounds.h"
-
 #include <algorithm>
+
+#include "engine/render/Bounds.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/base/Math.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/PackedColor.h"
-
-#include <cstdint>
-#include <vector>
 
 /// A corner of a mesh. Its normal and colour are those of the triangles that end on it.
 struct MeshVertex {

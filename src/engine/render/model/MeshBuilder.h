@@ -1,11 +1,11 @@
 #pragma once
 
+#include <initializer_list>
+#include <memory>
+
 #include "engine/base/Color.h"
 #include "engine/render/model/Mesh.h"
 #include "engine/render/model/Solid.h"
-
-#include <initializer_list>
-#include <memory>
 
 /// Gathers faces, solids and other meshes into one mesh.
 class MeshBuilder {

@@ -1,11 +1,11 @@
 #include "engine/render/model/ModelGroup.h"
 
-#include "engine/render/model/BuriedFaces.h"
-#include "engine/render/model/MeshBuilder.h"
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <utility>
+#include "engine/render/model/BuriedFaces.h"
+#include "engine/render/model/MeshBuilder.h"
 
 namespace {
 

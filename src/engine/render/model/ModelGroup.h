@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/render/model/Mesh.h"
-#include "engine/render/model/Solid.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/render/model/Mesh.h"
+#include "engine/render/model/Solid.h"
 
 /// A piece of a model that moves as one: its solids, its pivot in its parent, and the groups inside it.
 struct ModelGroup {

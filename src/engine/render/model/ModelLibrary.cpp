@@ -1,10 +1,10 @@
 #include "engine/render/model/ModelLibrary.h"
 
-#include "engine/render/model/ModelReader.h"
-
 #include <algorithm>
 #include <map>
 #include <tuple>
+
+#include "engine/render/model/ModelReader.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/base/DataNode.h"
-#include "engine/render/model/Mesh.h"
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/base/DataNode.h"
+#include "engine/render/model/Mesh.h"
 
 /// A group of a model, ready to become an object.
 struct ModelNode {

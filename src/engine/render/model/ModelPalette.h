@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/base/Color.h"
-#include "engine/base/DataNode.h"
-
 #include <string_view>
 #include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/DataNode.h"
 
 /// Turns the colour names in a model into colours, for one team and under the swaps in force.
 class ModelPalette {

@@ -1,11 +1,11 @@
 #include "engine/render/model/ModelReader.h"
 
-#include "engine/render/model/ShapeReader.h"
-#include "engine/storage/DataFiles.h"
-
 #include <algorithm>
 #include <array>
 #include <map>
+
+#include "engine/render/model/ShapeReader.h"
+#include "engine/storage/DataFiles.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/base/DataNode.h"
 #include "engine/render/model/ModelGroup.h"
 #include "engine/render/model/ModelPalette.h"
-
-#include <string>
-#include <vector>
 
 /// Reads the model format of docs/models.md into a tree of groups. Faults throw a DataError.
 class ModelReader {

@@ -1,10 +1,10 @@
 #include "engine/render/model/PictureFraming.h"
 
+#include <cmath>
+
 #include "engine/render/model/MeshBuilder.h"
 #include "engine/render/model/ModelReader.h"
 #include "engine/storage/DataFiles.h"
-
-#include <cmath>
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "engine/render/model/ShapeReader.h"
 
-#include "engine/render/model/Shapes.h"
+#include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <algorithm>
+#include "engine/render/model/Shapes.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
-
-#include <vector>
 
 /// A closed shape of flat faces that share their corners.
 struct Solid {

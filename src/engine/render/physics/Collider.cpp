@@ -1,10 +1,10 @@
 #include "engine/render/physics/Collider.h"
 
-#include "engine/scene/Binder.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "engine/scene/Binder.h"
 
 REGISTER_COMPONENT(Collider);
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Listed.h"
 #include "engine/render/Ray.h"
 #include "engine/scene/Ref.h"
-
-#include <optional>
 
 class Collider;
 

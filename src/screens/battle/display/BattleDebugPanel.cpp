@@ -1,12 +1,12 @@
 #include "screens/battle/display/BattleDebugPanel.h"
 
 #include "battle/Mission.h"
+#include "battle/ai/AIManager.h"
 #include "core/Game.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Label.h"
 #include "link/RealtimeManager.h"
-#include "battle/ai/AIManager.h"
 
 REGISTER_COMPONENT(BattleDebugPanel);
 

@@ -1,5 +1,7 @@
 #include "screens/battle/display/SupplyMeter.h"
 
+#include <algorithm>
+
 #include "battle/Mission.h"
 #include "core/audio/AudioManager.h"
 #include "engine/audio/Audio.h"
@@ -11,8 +13,6 @@
 #include "engine/ui/controls/ProgressBar.h"
 #include "gui/collectables/MovingStar.h"
 #include "stage/labels/DisplayProjection.h"
-
-#include <algorithm>
 
 REGISTER_COMPONENT(SupplyMeter);
 

@@ -25,7 +25,8 @@ void GUIUnitProp::Hide()
     Object().SetActive(false);
 }
 
-void GUIUnitProp::ShowAll(const std::vector<Ref<GUIUnitProp>>& rows, const std::vector<UnitPropertyText>& properties, bool upgradable)
+void GUIUnitProp::ShowAll(const std::vector<Ref<GUIUnitProp>>& rows, const std::vector<UnitPropertyText>& properties,
+                          bool upgradable)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i < properties.size())

@@ -15,7 +15,8 @@ public:
     void Show(const UnitPropertyText& property, bool upgradable);
     void Hide();
     /// Fills as many rows as there are properties, and hides the rest.
-    static void ShowAll(const std::vector<Ref<GUIUnitProp>>& rows, const std::vector<UnitPropertyText>& properties, bool upgradable);
+    static void ShowAll(const std::vector<Ref<GUIUnitProp>>& rows, const std::vector<UnitPropertyText>& properties,
+                        bool upgradable);
 
 private:
     void Bind(Binder& layout) override;

@@ -22,7 +22,8 @@ void CampaignSignpost::OnEnable()
         return Object().SetActive(false);
 
     const MissionData& mission = CommonDB::MainCampaign[_missionNo];
-    lblRegion->SetText(CommonDB::Arenas.HasRow(mission.SceneNo) ? CommonDB::Arenas[mission.SceneNo].Name : mission.Name);
+    lblRegion->SetText(CommonDB::Arenas.HasRow(mission.SceneNo) ? CommonDB::Arenas[mission.SceneNo].Name
+                                                                : mission.Name);
     lblCommander->SetText(mission.OppName);
     iconAvatar->SetSpriteName(GUIFiller::AvatarSprite(mission.AvatarNo));
 }

@@ -55,7 +55,8 @@ void WidgetGuilds::GotoInsideGuild()
 
 void WidgetGuilds::SendAidRequest(AidKind kind, int uid)
 {
-    _link->Send(AidLine{.senderId = GameClient::MainId(), .senderName = Game::Client.name, .kind = kind, .cardId = uid});
+    _link->Send(
+        AidLine{.senderId = GameClient::MainId(), .senderName = Game::Client.name, .kind = kind, .cardId = uid});
 }
 
 void WidgetGuilds::Bind(Binder& layout)
