@@ -1,9 +1,9 @@
 #include "engine/render/gl/ViewPainter.h"
 
-#include "engine/platform/Heap.h"
-
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/platform/Heap.h"
 
 namespace {
 
