@@ -46,3 +46,19 @@ for launch in 2 3 "3 4" "3 4 5" "3 4 5 6" 7 8 9; do
 done
 play restless <<<"until section Home"$'\n'"$is_over"
 expect_same "the rifle squad's level" "$(play restless <<<'print profile.units_data' | sed 's/;.*//; s/.*,//')" L2
+
+# A spotlight whose card is scrolled away lets go of the screen, and returns with the card.
+play curious <<SCRIPT
+set tag.tut_steps 3
+set tag.gdpr_consent 1
+$(steps 3 | head -n -1)
+until section Cards
+open popup.Info
+wait 2
+back
+tap btnBombs
+wait 3
+expect visible.panelMain False
+tap Cards/btnAll
+$(steps 4)
+SCRIPT

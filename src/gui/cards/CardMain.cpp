@@ -61,7 +61,9 @@ void CardMain::Initialize(int uid, const ClientUnit& myUnit, Type myType, int sl
 void CardMain::UpdateGUIInfo()
 {
     const bool hasUnit = UID >= 0;
-    const bool isLocked = hasUnit && !IsUsable();
+    // A restored deck may hold a card that was never unlocked, and a lock in the hand would lead to the shop.
+    const bool isInHand = _MyType == Type::MissionAction || _MyType == Type::MissionActionNext;
+    const bool isLocked = hasUnit && !IsUsable() && !isInHand;
     CardFace& face = UseLayout();
     if (hasUnit)
         ShowUnit(face);

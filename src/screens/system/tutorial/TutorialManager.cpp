@@ -4,6 +4,7 @@
 #include "core/language/GameDic.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
@@ -40,6 +41,18 @@ TutorialManager::Step ReadStep(const DataNode& node)
         .showPopup = node.Get("showPopup", usual.showPopup),
         .callback = node.Get("callback", usual.callback),
     };
+}
+
+Vec2 CentreOf(const SceneObject& target)
+{
+    const Widget* widget = target.Get<Widget>();
+    return widget ? widget->CanvasBox().Center() : Vec2(target.Position());
+}
+
+/// A spotlight on a card that has been scrolled away could never be tapped, and nothing else can while it is on.
+bool IsInReach(const SceneObject* target)
+{
+    return target && Canvas::Bounds().Contains(CentreOf(*target));
 }
 
 void RunCallback(TutorialManager::Callback callback, const SceneObject& target)
@@ -104,11 +117,10 @@ void TutorialManager::Update()
     if (!HoldsScreen())
         return;
     // An invitation or a lost link can take the screen away from under the spotlight.
-    if (_step && TargetOf(*_step) != _target)
+    if (_step && (TargetOf(*_step) != _target || !IsInReach(_target)))
         FadeOut();
     if (_step) {
-        const Widget* widget = _target->Get<Widget>();
-        const Vec3 centre(widget ? widget->CanvasBox().Center() : Vec2(_target->Position()), 0);
+        const Vec3 centre(CentreOf(*_target), 0);
         texMain->Object().SetPosition(centre);
         handHolder->SetPosition(centre);
         handHolder->SetLocalScale({1, centre.y < kLowestForHandBelow ? -1 : 1, 1});
@@ -149,7 +161,7 @@ void TutorialManager::ShowStep()
 {
     _invokingSth = false;
     _target = TargetOf(*_step);
-    if (!_target)
+    if (!IsInReach(_target))
         return FadeOut();
 
     assistant->SetLocalPosition(_step->AssistantPos);
