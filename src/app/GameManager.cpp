@@ -282,7 +282,8 @@ void GameManager::MissionLoadingIsDone()
     SetActive(guiManager->TopWidget, false);
     // One may have been opened in the moment before the loading screen came up, or lain under another.
     for (const PopupStruct* popup : guiManager->PopupStructs)
-        popup->PopupWidget->Hide();
+        if (popup->IsOpen())
+            popup->PopupWidget->Hide();
     AsyncOpMission.reset();
     AudioManager::StopMusic();
     MissionManager::StartMission();

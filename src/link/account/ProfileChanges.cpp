@@ -28,11 +28,16 @@ T Require(std::optional<T> value, std::string_view key)
 /// Fills the fields from the mirror, and refuses cards, levels and chests that the screens could not look up.
 GameClient Refreshed(GameClient profile)
 {
+    // Read before the profile's own reading clamps them: a level below zero marks the whole document as unsound.
+    Table<ClientUnit> units = GameClient::DefaultClient().units_data;
+    if (profile.MongoClient.Has("units_data"))
+        GameClient::DeserializeText(units, profile.MongoClient.Text("units_data"),
+                                    GameClient::DefaultClient().units_data);
+    for (const ClientUnit& unit : units)
+        Require(unit.Level >= 0, "units_data");
     profile.UpdateLocalClient();
     for (const ClientDeckCard& card : profile.deck_data)
         Require(CommonDB::AllUnits.HasRow(card.CardID), "deck_data");
-    for (const ClientUnit& unit : profile.units_data)
-        Require(unit.Level >= 0, "units_data");
     for (const ClientChest& slot : profile.chestlist_data)
         Require(slot.ChestID == -1 || CommonDB::Chests.HasRow(slot.ChestID), "chestlist_data");
     profile.UpdateMongoClient();
