@@ -5,6 +5,7 @@
 #include "engine/ui/Curtain.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/draw/Painter.h"
+#include "engine/ui/text/Font.h"
 
 namespace {
 
@@ -15,7 +16,12 @@ constexpr std::size_t kPixelsKeptOverWorld = 3'000'000;
 
 } // namespace
 
-Interface::Interface() = default;
+Interface::Interface()
+{
+    // The first screens need dozens of letters, which other threads can make while the game loads.
+    Font::RenderAhead(GlyphAtlas::CommonLetters());
+}
+
 Interface::~Interface() = default;
 
 void Interface::Arrange()

@@ -41,9 +41,19 @@ void GlyphAtlas::Clear()
 
 void GlyphAtlas::AddOneAhead()
 {
-    if (_nextAhead > U'z')
+    if (_nextAhead > kLastCommon)
         return;
     for (const Typeface typeface : {Typeface::Heading, Typeface::Text})
         Find(Font::Of(typeface).Find(_nextAhead));
     ++_nextAhead;
+}
+
+std::u32string GlyphAtlas::CommonLetters()
+{
+    std::u32string letters = U"eaotinsrhldcumfpgwybvk0123456789ESATIORNLCDHMPUBGFWYKV.,:!?%+-'/()xjqzXJQZ";
+    for (char32_t letter = kFirstCommon; letter <= kLastCommon; ++letter) {
+        if (letters.find(letter) == std::u32string::npos)
+            letters += letter;
+    }
+    return letters;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/gl/Texture.h"
@@ -25,11 +26,16 @@ public:
     void Clear();
     /// Adds one more of the common letters, so that a new screen does not have to wait for them all at once.
     void AddOneAhead();
+    /// Those letters, the most used first.
+    static std::u32string CommonLetters();
     const Texture& Page() const { return _page; }
 
 private:
+    static constexpr char32_t kFirstCommon = U'!';
+    static constexpr char32_t kLastCommon = U'z';
+
     Texture _page;
     ShelfPacker _packer;
-    char32_t _nextAhead = U'!';
+    char32_t _nextAhead = kFirstCommon;
     std::vector<std::optional<Region>> _regions;
 };

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 struct FT_FaceRec_;
+class FontEngine;
 
 enum class Typeface { Heading, Text };
 
 /// One letter's shape in one font file. Lengths are in ems.
 struct Glyph {
     FT_FaceRec_* face = nullptr;
+    /// The name of the face's file, which typefaces may share.
+    const char* file = nullptr;
     unsigned index = 0;
     float advance = 0;
     /// Counts up from 0 over all fonts, so that tables can be indexed by it.
@@ -33,16 +37,21 @@ struct GlyphField {
 class Font {
 public:
     static Font& Of(Typeface typeface);
+    /// Takes the field from those made ahead when it is among them. Fields take milliseconds each to make.
     static GlyphField Render(const Glyph& glyph);
+    /// Begins making the fields of these letters of every typeface on other threads, in this order, for `Render` to
+    /// take when they are asked for. Only the first call counts.
+    static void RenderAhead(const std::u32string& letters);
 
     /// The reference stays good for the rest of the run.
     const Glyph& Find(char32_t letter);
 
 private:
-    explicit Font(std::initializer_list<const char*> fileNames);
+    Font(const FontEngine& engine, std::initializer_list<const char*> fileNames);
 
     Glyph Load(char32_t letter) const;
 
     std::vector<FT_FaceRec_*> _faces;
+    std::vector<const char*> _files;
     std::unordered_map<char32_t, Glyph> _glyphs;
 };
