@@ -94,6 +94,11 @@ TEST_F(ModelFormatTest, OnlyFacesInsideAnotherPartAreDropped)
     const ModelGroup sunk = Read("parts: [{box: [4, 4, 4], chamfer: 0, colour: gun},"
                                  "        {box: [1, 4, 1], at: [0, 2, 0], chamfer: 0, colour: gun}]");
     EXPECT_EQ(sunk.BuildMesh()->TriangleCount(), 22U);
+    // Parts spread far and wide are each sunk into only by their own post.
+    const ModelGroup row = Read("parts: [{box: [4, 4, 4], chamfer: 0, colour: gun, repeat: 9, step: [10, 0, 3]},"
+                                "        {box: [1, 4, 1], at: [0, 2, 0], chamfer: 0, colour: gun, repeat: 9,"
+                                "         step: [10, 0, 3]}]");
+    EXPECT_EQ(row.BuildMesh()->TriangleCount(), 9 * 22U);
 }
 
 TEST_F(ModelFormatTest, SwapsApplyFromTheInsideOutBeforeTheTeam)
