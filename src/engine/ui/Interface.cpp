@@ -5,7 +5,6 @@
 #include "engine/ui/Curtain.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/draw/Painter.h"
-#include "engine/ui/text/Font.h"
 
 namespace {
 
@@ -16,12 +15,7 @@ constexpr std::size_t kPixelsKeptOverWorld = 3'000'000;
 
 } // namespace
 
-Interface::Interface()
-{
-    // The first screens need dozens of letters, which other threads can make while the game loads.
-    Font::RenderAhead(GlyphAtlas::CommonLetters());
-}
-
+Interface::Interface() : _commonLetters(GlyphAtlas::CommonLetters()) {}
 Interface::~Interface() = default;
 
 void Interface::Arrange()

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/ui/TouchRouter.h"
+#include "engine/ui/text/Font.h"
 
 class Painter;
 
@@ -26,6 +27,8 @@ public:
     int DrawCalls() const;
 
 private:
+    /// The first screens need dozens of letters, which helpers can make while the game loads.
+    FieldsAhead _commonLetters;
     TouchRouter _touches;
     std::unique_ptr<Painter> _painter;
     bool _hidesWorld = false;

@@ -1,19 +1,18 @@
 #include "engine/ui/text/Font.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <map>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 
 #include <ft2build.h>
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 
+#include "engine/base/MadeAhead.h"
 #include "engine/base/Paths.h"
 #include "engine/ui/text/RightToLeft.h"
 
@@ -47,8 +46,6 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 /// In ems. Outlines would close up a narrower gap between words.
 constexpr float kNarrowestBlank = 0.24f;
-/// A launch has other work for most of the processor's cores.
-constexpr unsigned kMostHelpers = 3;
 
 GlyphField Make(const Glyph& glyph)
 {
@@ -68,118 +65,19 @@ GlyphField Make(const Glyph& glyph)
     return field;
 }
 
-/// Fields made on helper threads before they are asked for, each of which opens the fonts for itself.
-class FieldsAhead {
-public:
-    explicit FieldsAhead(const std::vector<const Glyph*>& glyphs)
-    {
-        for (const Glyph* glyph : glyphs) {
-            if (glyph->face && _entries.try_emplace(KeyOf(*glyph)).second)
-                _order.push_back(KeyOf(*glyph));
-        }
-        const unsigned helpers = std::clamp(std::thread::hardware_concurrency() / 4, 1U, kMostHelpers);
-        for (unsigned i = 0; i < helpers; ++i)
-            _helpers.emplace_back([this] { Help(); });
-    }
-    FieldsAhead(const FieldsAhead&) = delete;
+/// By font file and glyph index.
+using FieldKey = std::pair<std::string_view, unsigned>;
 
-    ~FieldsAhead()
-    {
-        {
-            const std::scoped_lock lock(_mutex);
-            _isClosing = true;
-        }
-        for (std::thread& helper : _helpers)
-            helper.join();
-    }
-
-    /// Waits for the field when a helper is making it; leaves it to the caller when none has begun it.
-    std::optional<GlyphField> Take(const Glyph& glyph)
-    {
-        std::unique_lock lock(_mutex);
-        const auto entry = _entries.find(KeyOf(glyph));
-        if (entry == _entries.end())
-            return std::nullopt;
-        _made.wait(lock, [&] { return entry->second.state != State::Making; });
-        if (entry->second.state == State::Made)
-            return entry->second.field;
-        _entries.erase(entry);
-        return std::nullopt;
-    }
-
-private:
-    /// `Left` is for one that a helper could not make.
-    enum class State { Waiting, Making, Made, Left };
-    struct Entry {
-        State state = State::Waiting;
-        GlyphField field;
-    };
-    using Key = std::pair<std::string_view, unsigned>;
-
-    static Key KeyOf(const Glyph& glyph) { return {glyph.file, glyph.index}; }
-
-    void Help()
-    {
-        try {
-            const FontEngine engine;
-            std::map<std::string_view, FT_Face> faces;
-            while (const std::optional<Key> key = Claim()) {
-                std::optional<GlyphField> field;
-                try {
-                    auto face = faces.find(key->first);
-                    if (face == faces.end())
-                        face = faces.emplace(key->first, engine.Open(key->first.data())).first;
-                    field = Make({.face = face->second, .file = key->first.data(), .index = key->second});
-                } catch (const std::exception&) {
-                    // The main thread will meet the same fault when it opens the font, and say so.
-                }
-                if (!Deliver(*key, std::move(field)))
-                    return;
-            }
-        } catch (const std::exception&) {
-            // As above: what is not made here is made when it is asked for.
-        }
-    }
-
-    std::optional<Key> Claim()
-    {
-        const std::scoped_lock lock(_mutex);
-        for (; !_isClosing && _next < _order.size(); ++_next) {
-            const auto entry = _entries.find(_order[_next]);
-            if (entry != _entries.end() && entry->second.state == State::Waiting) {
-                entry->second.state = State::Making;
-                return _order[_next++];
-            }
-        }
-        return std::nullopt;
-    }
-
-    /// False when there was nothing to deliver.
-    bool Deliver(const Key& key, std::optional<GlyphField> field)
-    {
-        const std::scoped_lock lock(_mutex);
-        Entry& entry = _entries.at(key);
-        entry.state = field ? State::Made : State::Left;
-        if (field)
-            entry.field = std::move(*field);
-        _made.notify_all();
-        return field.has_value();
-    }
-
-    std::mutex _mutex;
-    std::condition_variable _made;
-    std::map<Key, Entry> _entries;
-    /// Keys in the order they are wanted, and the first that no helper has claimed.
-    std::vector<Key> _order;
-    std::size_t _next = 0;
-    bool _isClosing = false;
-    std::vector<std::thread> _helpers;
-};
-
-std::optional<FieldsAhead>& Ahead()
+/// A helper's maker of fields, with fonts of its own.
+MadeAhead<FieldKey, GlyphField>::Maker StartHelper(const std::vector<std::string_view>& files)
 {
-    static std::optional<FieldsAhead> ahead;
-    return ahead;
+    auto engine = std::make_shared<const FontEngine>();
+    std::map<std::string_view, FT_Face> faces;
+    for (const std::string_view file : files)
+        faces.emplace(file, engine->Open(file.data()));
+    return [engine, faces](const FieldKey& key) {
+        return Make({.face = faces.at(key.first), .file = key.first.data(), .index = key.second});
+    };
 }
 
 const FontEngine& MainEngine()
@@ -234,27 +132,53 @@ Glyph Font::Load(char32_t letter) const
     return letter == kReplacement ? Glyph() : Load(kReplacement);
 }
 
+struct FieldsAhead::Helpers {
+    Helpers(const std::vector<FieldKey>& keys, std::vector<std::string_view> files)
+        : fields(keys, MadeAhead<FieldKey, GlyphField>::FewHelpers(), [files] { return StartHelper(files); })
+    {
+    }
+
+    MadeAhead<FieldKey, GlyphField> fields;
+};
+
+FieldsAhead::Helpers* FieldsAhead::_current = nullptr;
+
 GlyphField Font::Render(const Glyph& glyph)
 {
-    if (glyph.face && Ahead()) {
-        if (std::optional<GlyphField> made = Ahead()->Take(glyph))
+    if (glyph.face && FieldsAhead::_current) {
+        if (std::optional<GlyphField> made = FieldsAhead::_current->fields.Take({glyph.file, glyph.index}))
             return std::move(*made);
     }
     return Make(glyph);
 }
 
-void Font::RenderAhead(const std::u32string& letters)
+FieldsAhead::FieldsAhead(const std::u32string& letters)
 {
-    if (Ahead())
+    if (_current)
         return;
-    std::vector<const Glyph*> glyphs;
+    std::vector<FieldKey> keys;
+    std::vector<std::string_view> files;
     try {
-        for (const char32_t letter : letters)
-            for (const Typeface typeface : {Typeface::Heading, Typeface::Text})
-                glyphs.push_back(&Of(typeface).Find(letter));
+        for (const Typeface typeface : {Typeface::Heading, Typeface::Text})
+            files.insert(files.end(), Font::Of(typeface)._files.begin(), Font::Of(typeface)._files.end());
+        for (const char32_t letter : letters) {
+            for (const Typeface typeface : {Typeface::Heading, Typeface::Text}) {
+                if (const Glyph& glyph = Font::Of(typeface).Find(letter); glyph.face)
+                    keys.emplace_back(glyph.file, glyph.index);
+            }
+        }
     } catch (const std::runtime_error&) {
         // A font that cannot be read is reported where a text first needs it.
         return;
     }
-    Ahead().emplace(glyphs);
+    std::ranges::sort(files);
+    files.erase(std::ranges::unique(files).begin(), files.end());
+    _helpers = std::make_unique<Helpers>(keys, std::move(files));
+    _current = _helpers.get();
+}
+
+FieldsAhead::~FieldsAhead()
+{
+    if (_current == _helpers.get())
+        _current = nullptr;
 }

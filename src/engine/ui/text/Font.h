@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,14 +40,13 @@ public:
     static Font& Of(Typeface typeface);
     /// Takes the field from those made ahead when it is among them. Fields take milliseconds each to make.
     static GlyphField Render(const Glyph& glyph);
-    /// Begins making the fields of these letters of every typeface on other threads, in this order, for `Render` to
-    /// take when they are asked for. Only the first call counts.
-    static void RenderAhead(const std::u32string& letters);
 
     /// The reference stays good for the rest of the run.
     const Glyph& Find(char32_t letter);
 
 private:
+    friend class FieldsAhead;
+
     Font(const FontEngine& engine, std::initializer_list<const char*> fileNames);
 
     Glyph Load(char32_t letter) const;
@@ -54,4 +54,22 @@ private:
     std::vector<FT_FaceRec_*> _faces;
     std::vector<const char*> _files;
     std::unordered_map<char32_t, Glyph> _glyphs;
+};
+
+/// While it lives, helper threads make the fields of these letters of every typeface, in this order, for
+/// `Font::Render` to take. Only the first of those alive at once makes any.
+class FieldsAhead {
+public:
+    explicit FieldsAhead(const std::u32string& letters);
+    FieldsAhead(const FieldsAhead&) = delete;
+    /// Waits for the fields that the helpers have begun.
+    ~FieldsAhead();
+
+private:
+    friend class Font;
+    struct Helpers;
+
+    /// Those that `Font::Render` takes from.
+    static Helpers* _current;
+    std::unique_ptr<Helpers> _helpers;
 };
