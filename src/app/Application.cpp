@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/language/GameDic.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/DataFiles.h"
 #include "engine/storage/Preferences.h"
 #include "link/PacketManager.h"
 
@@ -17,11 +18,15 @@ Application::Application(Platform& platform, const GameOptions& options)
     if (options.server)
         Network::RedirectTo(*options.server);
 
+    // The home screen is built from every screen and style, which helpers can parse while the boot scene runs.
+    DataFiles::ParseAhead({"styles", "screens"});
     Scene::Load("Boot");
 }
 
 Application::~Application()
 {
+    // Before the parser's own statics are gone.
+    DataFiles::StopParsingAhead();
     // Components still read the profile and the texts as they go.
     Scene::Reset();
     PacketManager::Reset();

@@ -1,10 +1,13 @@
 #include "engine/storage/DataFiles.h"
 
+#include <mutex>
+#include <optional>
 #include <set>
 
 #include <yaml-cpp/yaml.h>
 
 #include "engine/base/Format.h"
+#include "engine/base/MadeAhead.h"
 #include "engine/base/Paths.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Files.h"
@@ -17,9 +20,13 @@ constexpr std::string_view kEnding = ".yaml";
 
 struct Library {
     std::vector<fs::path> roots{Paths::Data()};
+    /// Guards `fileNames`, into which helpers parsing ahead write too.
+    std::mutex fileNamesMutex;
     std::set<std::string, std::less<>> fileNames;
     TextMap<DataNode> files;
     TextMap<TextMap<DataNode>> entriesByFolder;
+    /// By the name that `Load` takes.
+    std::optional<MadeAhead<std::string, DataNode>> ahead;
 };
 
 Library& TheLibrary()
@@ -60,6 +67,12 @@ DataNode Convert(const YAML::Node& node, DataNode::Origin origin)
     return {std::move(entries), origin};
 }
 
+DataNode ParseFile(std::string_view name)
+{
+    const std::string path = std::string(name).append(kEnding);
+    return DataFiles::Parse(DataFiles::ReadText(path), "data/" + path);
+}
+
 TextMap<DataNode> GatherEntries(std::string_view folder)
 {
     TextMap<DataNode> entries;
@@ -79,8 +92,11 @@ const DataNode& DataFiles::Load(std::string_view name)
     TextMap<DataNode>& files = TheLibrary().files;
     if (const auto known = files.find(name); known != files.end())
         return known->second;
-    const std::string path = std::string(name).append(kEnding);
-    return files.emplace(name, Parse(ReadText(path), "data/" + path)).first->second;
+    if (TheLibrary().ahead) {
+        if (std::optional<DataNode> parsed = TheLibrary().ahead->Take(std::string(name)))
+            return files.emplace(name, std::move(*parsed)).first->second;
+    }
+    return files.emplace(name, ParseFile(name)).first->second;
 }
 
 bool DataFiles::Exists(std::string_view name)
@@ -131,11 +147,36 @@ const DataNode& DataFiles::Named(std::string_view folder, const DataNode& name)
 
 DataNode DataFiles::Parse(const std::string& yaml, std::string_view file)
 {
+    const std::string& fileName = [&]() -> const std::string& {
+        const std::scoped_lock lock(TheLibrary().fileNamesMutex);
+        return *TheLibrary().fileNames.emplace(file).first;
+    }();
     try {
-        return Convert(YAML::Load(yaml), {*TheLibrary().fileNames.emplace(file).first, 1});
+        return Convert(YAML::Load(yaml), {fileName, 1});
     } catch (const YAML::Exception& error) {
         throw DataError(Format("{0}:{1}: {2}", file, error.mark.line + 1, error.msg));
     }
+}
+
+void DataFiles::ParseAhead(const std::vector<std::string>& folders)
+{
+    Library& library = TheLibrary();
+    if (library.ahead)
+        return;
+    std::vector<std::string> names;
+    for (const std::string& folder : folders) {
+        for (std::string& name : List(folder)) {
+            if (!library.files.contains(name))
+                names.push_back(std::move(name));
+        }
+    }
+    library.ahead.emplace(names, MadeAhead<std::string, DataNode>::FewHelpers(),
+                          [] { return [](const std::string& name) { return ParseFile(name); }; });
+}
+
+void DataFiles::StopParsingAhead()
+{
+    TheLibrary().ahead.reset();
 }
 
 void DataFiles::AddRoot(const fs::path& folder)
@@ -143,6 +184,8 @@ void DataFiles::AddRoot(const fs::path& folder)
     Library& library = TheLibrary();
     if (std::ranges::find(library.roots, folder) != library.roots.end())
         return;
+    // What was parsed ahead may come from a file that the new folder hides.
+    StopParsingAhead();
     library.roots.insert(library.roots.begin(), folder);
     library.entriesByFolder.clear();
 }

@@ -24,8 +24,13 @@ public:
     /// The entry that `name` holds the name of; fails at `name` when there is none.
     static const DataNode& Named(std::string_view folder, const DataNode& name);
 
-    /// YAML from anywhere else; `file` names it in errors.
+    /// YAML from anywhere else; `file` names it in errors. Any thread may call it.
     static DataNode Parse(const std::string& yaml, std::string_view file);
+    /// Begins parsing the YAML files of these folders on helper threads, in this order, for `Load` to take. Does
+    /// nothing while helpers are still at it.
+    static void ParseAhead(const std::vector<std::string>& folders);
+    /// Waits for the helpers to finish the files they have begun, and leaves the rest to `Load`.
+    static void StopParsingAhead();
     /// Searches another folder before data/, as the tests do for theirs.
     static void AddRoot(const std::filesystem::path& folder);
 };
