@@ -48,6 +48,22 @@ int Mix(int low, int high, int highWeight)
 /// Remakes the pixels from `left` to `right` and from `top` to `bottom` of `smaller` out of `larger`.
 void Shrink(const Image& larger, Image& smaller, int left, int top, int right, int bottom)
 {
+    if (larger.Width() == 2 * smaller.Width() && larger.Height() == 2 * smaller.Height()) {
+        // Halfway between two pixels the weights are even, and a pixel is the mean of four.
+        const auto mean = [](int one, int other) { return (one + other + 1) >> 1; };
+        constexpr int kStep = Image::kChannels;
+        for (int y = top; y < bottom; ++y) {
+            const std::uint8_t* upper = larger.Pixel(2 * left, 2 * y);
+            const std::uint8_t* lower = larger.Pixel(2 * left, 2 * y + 1);
+            std::uint8_t* out = smaller.Pixel(left, y);
+            for (int x = left; x < right; ++x, upper += 2 * kStep, lower += 2 * kStep, out += kStep) {
+                for (int i = 0; i < kStep; ++i)
+                    out[i] = static_cast<std::uint8_t>(
+                        mean(mean(upper[i], upper[i + kStep]), mean(lower[i], lower[i + kStep])));
+            }
+        }
+        return;
+    }
     for (int y = top; y < bottom; ++y) {
         const Tap row = TapOf(y, larger.Height(), smaller.Height());
         std::uint8_t* out = smaller.Pixel(left, y);
