@@ -46,8 +46,11 @@ std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes)
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, nullptr, kChannels);
     if (!pixels)
         return std::nullopt;
-    Image image(width, height);
-    std::copy_n(pixels, image._pixels.size(), image._pixels.begin());
+    // Copied straight in, since a picture made blank first would be written twice.
+    Image image;
+    image._width = width;
+    image._height = height;
+    image._pixels.assign(pixels, pixels + static_cast<std::ptrdiff_t>(width) * height * kChannels);
     stbi_image_free(pixels);
     return image;
 }
