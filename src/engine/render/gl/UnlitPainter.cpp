@@ -91,6 +91,9 @@ void UnlitPainter::SetProperties(const Shader& shader, const Material& material,
 
 void UnlitPainter::UploadNewParticleSprites()
 {
+    static_assert(EffectSprite::kMarginPixels % Texture::kMipmapCell == 0 &&
+                      EffectSprite::kCellPixels % Texture::kMipmapCell == 0,
+                  "a sprite on whole cells refreshes only its part of the mipmaps");
     constexpr int kSpriteSide = EffectSprite::kCellPixels - 2 * EffectSprite::kMarginPixels;
     for (const auto names = EffectSprite::CellNames(); _cellsUploaded < names.size(); ++_cellsUploaded) {
         const glm::ivec2 corner = EffectSprite::TopLeftPixelOf(static_cast<int>(_cellsUploaded));

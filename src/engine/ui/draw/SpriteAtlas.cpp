@@ -13,6 +13,7 @@ constexpr float kLargestSharedArea = 132 * 132;
 constexpr float kLongestShared = 384;
 /// Keeps neighbours apart down to the third mipmap.
 constexpr int kMargin = 8;
+static_assert(kMargin % Texture::kMipmapCell == 0, "a picture on whole cells refreshes only its part of the mipmaps");
 
 std::size_t PixelsOf(const Texture& texture)
 {
