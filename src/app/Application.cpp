@@ -18,8 +18,9 @@ Application::Application(Platform& platform, const GameOptions& options)
     if (options.server)
         Network::RedirectTo(*options.server);
 
-    // The home screen is built from every screen and style, which helpers can parse while the boot scene runs.
-    DataFiles::ParseAhead({"styles", "screens"});
+    // The home screen is built from every screen and style, and sizes its pictures of models, all of which helpers
+    // can parse while the boot scene runs.
+    DataFiles::ParseAhead({"styles", "screens", "pictures"});
     Scene::Load("Boot");
 }
 
