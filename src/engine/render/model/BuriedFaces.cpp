@@ -79,7 +79,7 @@ public:
             return !_interiors.empty();
         // An interior that holds the face holds its first corner, and so reaches that corner's cell.
         const Vec3& corner = solid.points[face.corners.front()];
-        if (glm::clamp(corner, _bounds.min, _bounds.max) != corner)
+        if (_bounds.IsEmpty() || glm::clamp(corner, _bounds.min, _bounds.max) != corner)
             return false;
         const glm::ivec2 cell = CellOf(corner);
         return std::ranges::any_of(_cells[static_cast<std::size_t>(cell.y) * _side + cell.x], holdsFace);
