@@ -148,6 +148,8 @@ void Texture::Upload(int x, int y, int width, int height, const std::uint8_t* pi
 
 void Texture::Upload(int x, int y, const Image& image)
 {
+    if (image.IsEmpty())
+        return;
     const Area area{x, y, image.Width(), image.Height()};
     const bool isWhole = x == 0 && y == 0 && area.width == _width && area.height == _height;
     const bool isOnCells =
