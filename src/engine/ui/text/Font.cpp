@@ -171,8 +171,8 @@ FieldsAhead::FieldsAhead(const std::u32string& letters)
         // A font that cannot be read is reported where a text first needs it.
         return;
     }
-    std::ranges::sort(files);
-    files.erase(std::ranges::unique(files).begin(), files.end());
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
     _helpers = std::make_unique<Helpers>(keys, std::move(files));
     _current = _helpers.get();
 }
