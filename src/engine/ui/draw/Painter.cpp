@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr std::size_t kQuadsPerCall = 4096;
+/// As many as 16-bit indices reach. Room for a quarter of them is made at first.
+constexpr std::size_t kMostQuads = 16384;
+constexpr std::size_t kFirstQuads = kMostQuads / 4;
 /// How far a glyph's field reaches beyond its edge, in ems.
 constexpr float kFieldReach = static_cast<float>(GlyphField::kSpread) / GlyphField::kPixelsPerEm;
 constexpr float kFieldEdge = 128.0f / 255;
@@ -19,7 +21,7 @@ constexpr float kCapitalHeight = 0.68f;
 
 /// Up to this many texels to a pixel, the general shader too reads a picture's full-size level.
 constexpr float kFullSizeDensity = 2.35f;
-/// In pixels. On a smaller picture the plain shader saves less than a new draw call costs.
+/// In pixels: about as many as the plain shader must draw to save what a draw call costs.
 constexpr float kBroadArea = 10000;
 
 void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t stride, std::size_t offset)
@@ -32,10 +34,10 @@ void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t stride
 
 } // namespace
 
-Painter::Painter() : _vertices(kQuadsPerCall * 4)
+Painter::Painter() : _vertices(kFirstQuads * 4)
 {
     std::vector<std::uint16_t> indices;
-    for (std::size_t quad = 0; quad < kQuadsPerCall; ++quad)
+    for (std::size_t quad = 0; quad < kMostQuads; ++quad)
         for (const std::size_t corner : {0, 1, 2, 0, 2, 3})
             indices.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
 
@@ -54,21 +56,19 @@ Painter::Painter() : _vertices(kQuadsPerCall * 4)
 void Painter::Begin(const Box& canvas, Vec2 pixels)
 {
     _canvas = _clip = canvas;
+    _pixels = pixels;
     _pixelsPerUnit = pixels / canvas.Size();
     _picture = nullptr;
     _drawCalls = 0;
-    glViewport(0, 0, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y));
 }
 
 void Painter::End()
 {
-    Flush();
+    DrawGathered();
 }
 
 void Painter::Place(const Placement& placement, float alpha, float brightness, const Box& clip)
 {
-    if (clip != _clip)
-        Flush();
     _clip = clip;
     _placement = placement;
     _alpha = alpha;
@@ -78,27 +78,40 @@ void Painter::Place(const Placement& placement, float alpha, float brightness, c
 void Painter::DrawMesh(const SpriteAtlas::Region& picture, std::span<const MeshQuad> mesh, const Box& box,
                        const Paint& paint)
 {
-    if (_picture && picture.texture != _picture)
-        Flush();
     _picture = picture.texture;
 
     const bool plain = paint.bottom == paint.top;
     const Rgba plainColor = Pack(paint, 0);
     const Vec2 style(paint.greyed ? 1 : 0, 0);
     const Vec2 pixels = _placement.Apply(box).Size() * _pixelsPerUnit;
-    const bool isWorthIt = (_brush == Brush::Plain && _quadCount > 0) || pixels.x * pixels.y >= kBroadArea;
-    const bool prefersPlain = isWorthIt && !paint.greyed;
+    const bool mayBePlain = !paint.greyed && (pixels.x * pixels.y >= kBroadArea || TakesPlain());
     const Vec2 uvSize = picture.uv.Size();
     for (const MeshQuad& quad : mesh) {
         MeshQuad placed = quad;
         for (MeshCorner& corner : placed)
             corner = {_placement.Apply(corner.position), picture.uv.min + uvSize * corner.uv};
-        Vertex* vertices = AddQuad(prefersPlain && !NeedsMipmap(placed) ? Brush::Plain : Brush::General);
+        const bool isPlain = mayBePlain && !NeedsMipmap(placed);
+        Vertex* vertices = AddQuad(isPlain ? Brush::Plain : Brush::General);
+        if (isPlain)
+            _batches.back().plainPixels += PixelsCovered(placed);
         for (std::size_t i = 0; i < quad.size(); ++i) {
             const Rgba color = plain ? plainColor : Pack(paint, (quad[i].position.y - box.min.y) / box.Size().y);
             vertices[i] = {placed[i].position, placed[i].uv, color, style};
         }
     }
+}
+
+bool Painter::TakesPlain() const
+{
+    return !_batches.empty() && _batches.back().brush == Brush::Plain && _batches.back().picture == _picture &&
+           _batches.back().clip == _clip;
+}
+
+float Painter::PixelsCovered(const MeshQuad& onCanvas) const
+{
+    const Vec2 across = (onCanvas[2].position - onCanvas[0].position) * _pixelsPerUnit;
+    const Vec2 down = (onCanvas[3].position - onCanvas[1].position) * _pixelsPerUnit;
+    return std::abs(across.x * down.y - across.y * down.x) / 2;
 }
 
 bool Painter::NeedsMipmap(const MeshQuad& onCanvas) const
@@ -117,7 +130,7 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, float grow
 {
     const GlyphAtlas::Region* region = _glyphs.Find(glyph);
     if (!region) {
-        Flush();
+        DrawGathered();
         _glyphs.Clear();
         region = _glyphs.Find(glyph);
     }
@@ -157,48 +170,120 @@ Painter::Rgba Painter::Pack(const Paint& paint, float height) const
 
 Painter::Vertex* Painter::AddQuad(Brush brush)
 {
-    if (_quadCount == kQuadsPerCall || brush != _brush)
-        Flush();
-    _brush = brush;
+    if (_quadCount == kMostQuads)
+        DrawGathered();
+    if (_vertices.size() == 4 * _quadCount)
+        _vertices.resize(2 * _vertices.size());
+
+    const Batch next{.firstQuad = _quadCount, .quadCount = 1, .brush = brush, .picture = _picture, .clip = _clip};
+    if (!_batches.empty() && Joins(_batches.back(), next))
+        Append(_batches.back(), next);
+    else
+        _batches.push_back(next);
     return &_vertices[4 * _quadCount++];
 }
 
-void Painter::Flush()
+bool Painter::Joins(const Batch& batch, const Batch& next)
+{
+    // Letters are read from their own texture, so a batch of them alone takes any picture in.
+    return batch.brush == next.brush && batch.clip == next.clip &&
+           (!batch.picture || !next.picture || batch.picture == next.picture);
+}
+
+void Painter::Append(Batch& batch, const Batch& next)
+{
+    batch.quadCount += next.quadCount;
+    batch.plainPixels += next.plainPixels;
+    if (!batch.picture)
+        batch.picture = next.picture;
+}
+
+void Painter::JoinBatches()
+{
+    std::size_t joined = 0;
+    for (std::size_t i = 0; i < _batches.size(); ++i) {
+        Batch batch = _batches[i];
+        Batch* previous = joined > 0 ? &_batches[joined - 1] : nullptr;
+        if (batch.brush == Brush::Plain) {
+            // The general brush reads these pictures at full size too, and draws them alike.
+            const Batch general{.firstQuad = batch.firstQuad,
+                                .quadCount = batch.quadCount,
+                                .picture = batch.picture,
+                                .clip = batch.clip};
+            const Batch* next = i + 1 < _batches.size() ? &_batches[i + 1] : nullptr;
+            const int callsSpared = int{previous && Joins(*previous, general)} + int{next && Joins(general, *next)};
+            if (batch.plainPixels < static_cast<float>(callsSpared) * kBroadArea)
+                batch = general;
+        }
+        if (previous && Joins(*previous, batch))
+            Append(*previous, batch);
+        else
+            _batches[joined++] = batch;
+    }
+    _batches.resize(joined);
+}
+
+void Painter::DrawGathered()
 {
     if (_quadCount == 0)
         return;
+    JoinBatches();
 
-    // A model picture may have been rendered since the last call, so no state is taken for granted.
+    // Model pictures may have been rendered while the quads were gathered, so no state is taken for granted.
+    glViewport(0, 0, static_cast<GLsizei>(_pixels.x), static_cast<GLsizei>(_pixels.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const glm::ivec2 low = glm::round((_clip.min - _canvas.min) * _pixelsPerUnit);
-    const glm::ivec2 high = glm::round((_clip.max - _canvas.min) * _pixelsPerUnit);
-    if (_clip != _canvas)
-        glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-
-    const Shader& shader = _brush == Brush::Plain ? _plainShader : _generalShader;
-    shader.Use();
-    shader.Set("uCanvasSize", _canvas.Size());
-    if (_brush == Brush::Plain) {
-        _picture->BindFullSize();
-    } else {
-        shader.Set("uGlyphs", 1);
-        _glyphs.Page().Bind(1);
-        (_picture ? *_picture : _glyphs.Page()).Bind(0);
-    }
+    _plainShader.Use();
+    _plainShader.Set("uCanvasSize", _canvas.Size());
+    _generalShader.Use();
+    _generalShader.Set("uCanvasSize", _canvas.Size());
+    _generalShader.Set("uGlyphs", 1);
+    _glyphs.Page().Bind(1);
 
     glBindVertexArray(_vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_quadCount * 4 * sizeof(Vertex)), _vertices.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    const Batch* previous = nullptr;
+    for (const Batch& batch : _batches) {
+        Use(batch, previous);
+        const std::size_t firstIndex = batch.firstQuad * 6;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
+        glDrawRangeElements(GL_TRIANGLES, static_cast<GLuint>(batch.firstQuad * 4),
+                            static_cast<GLuint>((batch.firstQuad + batch.quadCount) * 4 - 1),
+                            static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT,
+                            reinterpret_cast<void*>(firstIndex * sizeof(std::uint16_t)));
+        ++_drawCalls;
+        previous = &batch;
+    }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
 
+    _batches.clear();
     _quadCount = 0;
-    ++_drawCalls;
+}
+
+void Painter::Use(const Batch& batch, const Batch* previous) const
+{
+    if (!previous || batch.clip != previous->clip) {
+        const glm::ivec2 low = glm::round((batch.clip.min - _canvas.min) * _pixelsPerUnit);
+        const glm::ivec2 high = glm::round((batch.clip.max - _canvas.min) * _pixelsPerUnit);
+        if (batch.clip != _canvas)
+            glEnable(GL_SCISSOR_TEST);
+        else
+            glDisable(GL_SCISSOR_TEST);
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+    const bool sameBrush = previous && batch.brush == previous->brush;
+    if (!sameBrush)
+        (batch.brush == Brush::Plain ? _plainShader : _generalShader).Use();
+    if (sameBrush && batch.picture == previous->picture)
+        return;
+    if (batch.brush == Brush::Plain)
+        batch.picture->BindFullSize();
+    else
+        (batch.picture ? *batch.picture : _glyphs.Page()).Bind(0);
 }

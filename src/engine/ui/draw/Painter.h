@@ -19,13 +19,15 @@ struct Paint {
     bool additive = false;
 };
 
-/// Gathers the interface's quads and draws them in as few calls as textures and clipping allow. Needs OpenGL.
+/// Gathers the interface's quads for a frame and draws them at its end, in as few calls as textures, brushes and
+/// clipping allow. Needs OpenGL.
 class Painter {
 public:
     Painter();
 
     /// Draws on the bound framebuffer, which is `pixels` large and shows all of `canvas`.
     void Begin(const Box& canvas, Vec2 pixels);
+    /// Draws all that was gathered.
     void End();
 
     /// Says where what follows lies, how opaque and how bright it is, and what it is cut to.
@@ -55,10 +57,33 @@ private:
     /// that need no mipmap.
     enum class Brush { General, Plain };
 
+    /// Quads that one call draws.
+    struct Batch {
+        std::size_t firstQuad = 0, quadCount = 0;
+        Brush brush = Brush::General;
+        /// Null for letters alone.
+        const Texture* picture = nullptr;
+        Box clip;
+        /// What its quads cover when it is plain, which is what that brush saves on.
+        float plainPixels = 0;
+    };
+
+    /// Whether the last batch is plain, and open to what follows.
+    bool TakesPlain() const;
     bool NeedsMipmap(const MeshQuad& onCanvas) const;
+    float PixelsCovered(const MeshQuad& onCanvas) const;
     Rgba Pack(const Paint& paint, float height) const;
     Vertex* AddQuad(Brush brush);
-    void Flush();
+    /// Whether one call can draw `batch` and then `next`.
+    static bool Joins(const Batch& batch, const Batch& next);
+    static void Append(Batch& batch, const Batch& next);
+    /// Joins neighbouring batches, also by giving the general brush a plain batch that saves less than the calls that
+    /// part it from its neighbours cost.
+    void JoinBatches();
+    /// Draws the batches gathered so far and empties them.
+    void DrawGathered();
+    /// Sets what differs from the batch drawn before.
+    void Use(const Batch& batch, const Batch* previous) const;
 
     Shader _generalShader{"interface"};
     Shader _plainShader{"interface", "interface-plain"};
@@ -68,12 +93,14 @@ private:
     SpriteAtlas _sprites;
     GlyphAtlas _glyphs;
 
+    /// Grows to the most that a frame has needed, and keeps its memory.
     std::vector<Vertex> _vertices;
     std::size_t _quadCount = 0;
-    Brush _brush = Brush::General;
+    std::vector<Batch> _batches;
+    /// Of the quads that follow.
     const Texture* _picture = nullptr;
     Box _canvas, _clip;
-    Vec2 _pixelsPerUnit{1, 1};
+    Vec2 _pixels{1, 1}, _pixelsPerUnit{1, 1};
     Placement _placement;
     float _alpha = 1, _brightness = 1;
     int _drawCalls = 0;
