@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace {
 
@@ -36,6 +37,9 @@ private:
 
 constexpr Box kWholePicture{{0, 0}, {1, 1}};
 
+/// In units. A side that the box stretches by less than this is drawn as if it were not stretched at all.
+constexpr float kLeastStretch = 1e-3f;
+
 void AddSlices(const SpriteShape& shape, const Box& box, Patches patches)
 {
     const Vec2 low(shape.slice.left, shape.slice.bottom), high(shape.slice.right, shape.slice.top);
@@ -44,10 +48,19 @@ void AddSlices(const SpriteShape& shape, const Box& box, Patches patches)
     const float scale = std::min({shape.pictureScale, room.x, room.y});
     const Vec2 stops[] = {box.min, box.min + low * scale, box.max - high * scale, box.max};
     const Vec2 uvs[] = {Vec2(0), low / shape.pictureSize, 1.0f - high / shape.pictureSize, Vec2(1)};
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x)
-            patches.Add({{stops[x].x, stops[y].y}, {stops[x + 1].x, stops[y + 1].y}},
-                        {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}});
+    // Along a side that is not stretched, the slices lie as the whole picture would, and one patch does for three.
+    static constexpr int kEverySlice[] = {0, 1, 2, 3}, kWhole[] = {0, 3};
+    const auto cutsAlong = [&](int axis) {
+        const bool isStretched = std::abs(box.Size()[axis] - shape.pictureSize[axis] * scale) >= kLeastStretch;
+        return isStretched ? std::span<const int>(kEverySlice) : std::span<const int>(kWhole);
+    };
+    const std::span<const int> columns = cutsAlong(0), rows = cutsAlong(1);
+    for (std::size_t y = 0; y + 1 < rows.size(); ++y)
+        for (std::size_t x = 0; x + 1 < columns.size(); ++x) {
+            const int left = columns[x], right = columns[x + 1], bottom = rows[y], top = rows[y + 1];
+            patches.Add({{stops[left].x, stops[bottom].y}, {stops[right].x, stops[top].y}},
+                        {{uvs[left].x, uvs[bottom].y}, {uvs[right].x, uvs[top].y}});
+        }
 }
 
 void AddTiles(const SpriteShape& shape, const Box& box, Patches patches)
