@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Widget.h"
 
 REGISTER_COMPONENT(Canvas);
@@ -17,12 +18,22 @@ constexpr float kInvisible = 0.002f;
 std::vector<Canvas*> canvases;
 std::vector<ShownWidget> shownWidgets;
 
+/// What the last arrangement was made of, against which it is checked before it is used again.
+struct Arranged {
+    Widget* widget;
+    Placement placement;
+};
+std::vector<Arranged> placedWidgets;
+int arrangedInFrame = -1;
+Box arrangedBounds;
+
 void AddIfVisible(Widget& widget, ShownWidget shown, float drop)
 {
     if (!widget.Enabled() || shown.alpha < kInvisible)
         return;
     shown.widget = &widget;
     shown.placement = widget.CanvasPlacement();
+    placedWidgets.push_back({&widget, shown.placement});
     shown.placement.origin.y -= drop;
     shown.treeOrder = static_cast<int>(shownWidgets.size());
     if (!shown.placement.IsFlat() &&
@@ -74,24 +85,40 @@ Vec2 Canvas::ToScreen(Vec2 point)
 std::span<const ShownWidget> Canvas::Arrange()
 {
     shownWidgets.clear();
+    placedWidgets.clear();
     for (Canvas* canvas : canvases)
         Visit(canvas->Object(), {.clip = Bounds()}, 0);
     std::ranges::sort(shownWidgets, {},
                       [](const ShownWidget& shown) { return std::pair(shown.depth, shown.treeOrder); });
+    _changed = false;
+    arrangedInFrame = Time::FrameCount();
+    arrangedBounds = Bounds();
     return shownWidgets;
+}
+
+std::span<const ShownWidget> Canvas::Arrangement()
+{
+    const bool holds = !_changed && arrangedInFrame == Time::FrameCount() && arrangedBounds == Bounds() &&
+                       std::ranges::all_of(placedWidgets, [](const Arranged& placed) {
+                           return placed.widget->CanvasPlacement() == placed.placement;
+                       });
+    return holds ? shownWidgets : Arrange();
 }
 
 Canvas::~Canvas()
 {
     std::erase(canvases, this);
+    MarkChanged();
 }
 
 void Canvas::OnEnable()
 {
     canvases.push_back(this);
+    MarkChanged();
 }
 
 void Canvas::OnDisable()
 {
     std::erase(canvases, this);
+    MarkChanged();
 }

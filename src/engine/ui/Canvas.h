@@ -34,10 +34,19 @@ public:
 
     /// The direction of the interface's language, which `align: start` and `order: reading` follow.
     static bool IsRightToLeft() { return _rightToLeft; }
-    static void SetRightToLeft(bool rightToLeft) { _rightToLeft = rightToLeft; }
+    static void SetRightToLeft(bool rightToLeft)
+    {
+        _rightToLeft = rightToLeft;
+        MarkChanged();
+    }
 
     /// Brings all anchors up to date and lists the visible widgets from back to front. Good until the next call.
     static std::span<const ShownWidget> Arrange();
+    /// The list as last arranged, while that was in the scene's present frame and no widget has changed or moved
+    /// since; otherwise arranges anew. A change in the order of objects outside a frame calls for `Arrange`.
+    static std::span<const ShownWidget> Arrangement();
+    /// Widgets say so themselves when they change in a way that the arrangement depends on.
+    static void MarkChanged() { _changed = true; }
 
     ~Canvas() override;
 
@@ -46,4 +55,5 @@ private:
     void OnDisable() override;
 
     static inline bool _rightToLeft = false;
+    static inline bool _changed = true;
 };

@@ -34,7 +34,7 @@ void Interface::Draw()
     if (!_painter)
         _painter = std::make_unique<Painter>();
     _painter->Begin(Canvas::Bounds(), Screen::Size());
-    const std::span<const ShownWidget> widgets = Canvas::Arrange();
+    const std::span<const ShownWidget> widgets = Canvas::Arrangement();
     for (const ShownWidget& shown : widgets.subspan(Curtain::FindClosed(widgets).value_or(0))) {
         _painter->Place(shown.placement, shown.alpha, shown.brightness, shown.clip);
         shown.widget->Draw(*_painter);

@@ -26,6 +26,7 @@ void Label::SetText(std::string_view text)
         return;
     _text = text;
     _layoutFormat.reset();
+    Canvas::MarkChanged();
 }
 
 const TextLayout& Label::Layout()

@@ -14,13 +14,13 @@ public:
 
     /// The size asked for; a long text is printed smaller.
     float FontSize() const { return _format.fontSize; }
-    void SetFontSize(float size) { _format.fontSize = size; }
+    void SetFontSize(float size) { Change(_format.fontSize, size); }
     Typeface Face() const { return _format.typeface; }
-    void SetFace(Typeface typeface) { _format.typeface = typeface; }
+    void SetFace(Typeface typeface) { Change(_format.typeface, typeface); }
     TextAlign Alignment() const { return _format.align; }
-    void SetAlignment(TextAlign alignment) { _format.align = alignment; }
+    void SetAlignment(TextAlign alignment) { Change(_format.align, alignment); }
     /// Off for whatever a player wrote.
-    void SetColorTags(bool on) { _format.colorTags = on; }
+    void SetColorTags(bool on) { Change(_format.colorTags, on); }
     void SetOutline(bool on) { _outline = on; }
     void SetOutlineColor(Color color) { _outlineColor = color; }
     void SetGradient(Color top, Color bottom) { _gradient = {top, bottom}; }

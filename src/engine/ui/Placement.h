@@ -20,4 +20,6 @@ struct Placement {
     /// True when it is scaled to nothing or seen edge-on, and so has no inverse.
     bool IsFlat() const;
     Placement Inverse() const;
+
+    bool operator==(const Placement&) const = default;
 };

@@ -31,6 +31,7 @@ void Widget::UpdateAnchors()
     if (!target || target == _anchoredTo)
         return;
     _anchoredTo = target;
+    Canvas::MarkChanged();
 
     const Vec3 old = Object().LocalPosition();
     Vec2 position(old);
@@ -66,7 +67,13 @@ void Widget::Bind(Binder& layout)
 
 void Widget::OnEnable()
 {
+    Canvas::MarkChanged();
     UpdateAnchors();
+}
+
+void Widget::OnDisable()
+{
+    Canvas::MarkChanged();
 }
 
 Paint Widget::PaintWith(const std::array<Color, 2>& gradient) const
@@ -76,6 +83,7 @@ Paint Widget::PaintWith(const std::array<Color, 2>& gradient) const
 
 Anchor& Widget::AnchorToChange(Edge edge)
 {
+    Canvas::MarkChanged();
     _anchoredTo.reset();
     return _anchors[edge] ? *_anchors[edge] : _anchors[edge].emplace();
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Anchors.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Placement.h"
 
 class Painter;
@@ -21,16 +22,18 @@ public:
         float drop = 0;
         /// How much further the widgets under this one are.
         float contentDrop = 0;
+
+        bool operator==(const Pose&) const = default;
     };
 
     Vec2 Size() const { return _size; }
     float Width() const { return _size.x; }
     float Height() const { return _size.y; }
-    void SetSize(Vec2 size) { _size = size; }
-    void SetWidth(float width) { _size.x = width; }
-    void SetHeight(float height) { _size.y = height; }
+    void SetSize(Vec2 size) { Change(_size, size); }
+    void SetWidth(float width) { Change(_size.x, width); }
+    void SetHeight(float height) { Change(_size.y, height); }
     Vec2 PivotShares() const { return _pivot; }
-    void SetPivot(Pivot pivot) { _pivot = SharesOf(pivot); }
+    void SetPivot(Pivot pivot) { Change(_pivot, SharesOf(pivot)); }
 
     /// Around the object's position, in its own space.
     Box LocalBox() const { return {-_pivot * _size, (1.0f - _pivot) * _size}; }
@@ -43,14 +46,14 @@ public:
     void SetColor(Color color) { _color = color; }
     /// Multiplies the opacity of this widget and of all under it.
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    void SetAlpha(float alpha) { Change(_alpha, Clamp01(alpha)); }
     /// Adds to the depth of the widget above; a greater sum is drawn later.
     int Depth() const { return _depth; }
-    void SetDepth(int depth) { _depth = depth; }
+    void SetDepth(int depth) { Change(_depth, depth); }
     bool Clips() const { return _clips; }
-    void SetClips(bool clips) { _clips = clips; }
+    void SetClips(bool clips) { Change(_clips, clips); }
     const Pose& GetPose() const { return _pose; }
-    void SetPose(const Pose& pose) { _pose = pose; }
+    void SetPose(const Pose& pose) { Change(_pose, pose); }
 
     float AnchorOffset(Edge edge) const { return _anchors[edge].value_or(Anchor()).offset; }
     void SetAnchorOffset(Edge edge, float offset);
@@ -66,6 +69,16 @@ public:
 protected:
     void Bind(Binder& layout) override;
     void OnEnable() override;
+    void OnDisable() override;
+
+    /// Sets something that the canvas's arrangement depends on.
+    template <class T>
+    static void Change(T& setting, const T& value)
+    {
+        if (setting != value)
+            Canvas::MarkChanged();
+        setting = value;
+    }
 
     /// The widget's colour under a gradient of [top, bottom].
     Paint PaintWith(const std::array<Color, 2>& gradient) const;

@@ -100,6 +100,35 @@ TEST_F(Widgets, AMissingSpriteIsReportedWithItsFileOrItsObject)
     EXPECT_TRUE(log.Contains("Flag: there is no sprite 'nonsense'"));
 }
 
+TEST_F(Widgets, TheArrangementKeptForDrawingFollowsChangesMadeOutsideAFrame)
+{
+    const SceneObject& root =
+        Build("{Canvas: {}, children: [{name: a, Widget: {size: 20}}, {name: b, at: [50, 0], Widget: {size: 20}}]}");
+    RunFrames(1);
+    SceneObject& a = *root.Find("a");
+    Widget& b = *root.Find("b")->Get<Widget>();
+    const auto shown = [] {
+        std::vector<std::pair<std::string, float>> names;
+        for (const ShownWidget& widget : Canvas::Arrangement())
+            names.emplace_back(widget.widget->Object().Name(), widget.placement.origin.x);
+        return names;
+    };
+    using Shown = std::vector<std::pair<std::string, float>>;
+    EXPECT_EQ(shown(), (Shown{{"a", 0}, {"b", 50}}));
+
+    a.SetLocalPosition({-30, 0, 0});
+    EXPECT_EQ(shown(), (Shown{{"a", -30}, {"b", 50}}));
+    a.SetLocalPosition({5000, 0, 0});
+    b.SetDepth(-1);
+    EXPECT_EQ(shown(), (Shown{{"b", 50}}));
+    a.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(shown(), (Shown{{"b", 50}, {"a", 0}}));
+    b.SetAlpha(0);
+    EXPECT_EQ(shown(), (Shown{{"a", 0}}));
+    a.SetActive(false);
+    EXPECT_EQ(shown(), Shown());
+}
+
 TEST(SpriteMesh, EveryModeCoversExactlyItsFilledShareOfTheBox)
 {
     for (const SpriteMode mode : {SpriteMode::Auto, SpriteMode::Simple, SpriteMode::Tiled})
