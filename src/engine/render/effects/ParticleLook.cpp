@@ -37,8 +37,10 @@ void ParticleLook::AddTo(ViewPlan& plan, std::span<const Particle> particles, co
     if (particles.empty())
         return;
     plan.Translucent().Begin(nullptr, order, plan.DepthOf(toWorld * Vec4(particles.front().position, 1)));
+    // Most systems keep their particles in the world, where they need no placing.
+    const Mat4* placing = toWorld == Mat4(1) ? nullptr : &toWorld;
     for (const Particle& particle : particles) {
-        const Particle seen = AsSeen(particle, toWorld, scale);
+        const Particle seen = AsSeen(particle, placing, scale);
         if (seen.size <= 0)
             continue;
         if (mesh)
@@ -48,12 +50,14 @@ void ParticleLook::AddTo(ViewPlan& plan, std::span<const Particle> particles, co
     }
 }
 
-Particle ParticleLook::AsSeen(const Particle& particle, const Mat4& toWorld, float scale) const
+Particle ParticleLook::AsSeen(const Particle& particle, const Mat4* toWorld, float scale) const
 {
     const float age = particle.Age();
     Particle seen = particle;
-    seen.position = toWorld * Vec4(particle.position, 1);
-    seen.velocity = toWorld * Vec4(particle.velocity, 0);
+    if (toWorld) {
+        seen.position = *toWorld * Vec4(particle.position, 1);
+        seen.velocity = *toWorld * Vec4(particle.velocity, 0);
+    }
     seen.size *= scale * (sizeOverLife.Empty() ? 1 : sizeOverLife(age));
     seen.color = seen.color * colorOverLife.At(age);
     seen.color.a *= alphaOverLife.Empty() ? 1 : alphaOverLife(age);

@@ -37,7 +37,8 @@ struct ParticleLook {
     void AddTo(ViewPlan& plan, std::span<const Particle> particles, const Mat4& toWorld, float scale) const;
 
 private:
-    Particle AsSeen(const Particle& particle, const Mat4& toWorld, float scale) const;
+    /// `toWorld` is null for particles that are in the world already.
+    Particle AsSeen(const Particle& particle, const Mat4* toWorld, float scale) const;
     void AddSprite(ViewPlan& plan, const Particle& particle) const;
     void AddMesh(ViewPlan& plan, const Particle& particle) const;
 };
