@@ -45,9 +45,7 @@ const Texture* Camera::TargetTexture() const
 void Camera::Plan(ViewPlan& plan) const
 {
     plan.Begin(View(), Sun::InWorld(layers), Atmosphere::Of(layers), sky);
-    for (const Drawable* drawable : Drawable::Running())
-        if (drawable->IsOn(layers))
-            drawable->AddTo(plan);
+    Drawable::AddAllTo(plan, layers);
     plan.Finish();
 }
 

@@ -93,4 +93,14 @@ TEST_F(ParticleSystemTest, AllSpritesShareOneDrawAndATrailFadesBehindItsObject)
     EXPECT_EQ(Renderer::PrepareFrame().triangles, 2U * 10);
 }
 
+TEST_F(ParticleSystemTest, ASystemThatHasRunOutShowsWhatItEmitsNext)
+{
+    BuildCameraAbove();
+    ParticleSystem& system = BuildSystem("burst: 2, life: 0.1, sprite: puff");
+    RunSeconds(0.2f);
+    EXPECT_EQ(Renderer::PrepareFrame().triangles, 0U);
+    system.Emit(3);
+    EXPECT_EQ(Renderer::PrepareFrame().triangles, 2U * 3);
+}
+
 } // namespace

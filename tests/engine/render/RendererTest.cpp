@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ModelPictures.h"
 #include "engine/render/Quad.h"
+#include "engine/render/frame/ViewPlan.h"
 #include "engine/render/gl/ResourceCache.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/storage/DataFiles.h"
@@ -77,6 +78,28 @@ TEST_F(RendererTest, MaterialsBlendInOrderAndOverlaysComeLast)
     Build("{Layer: {name: overlay}, Quad: {size: 10}}");
     EXPECT_THAT(ColourAt(0, 0), IsNear(Vec3(255), kRounding));
     EXPECT_THAT(ColourAt(20, 0), IsNear(Vec3(100, 100, 50), kRounding));
+}
+
+TEST_F(RendererTest, WhatIsDrawnKeepsTheOrderOfEnablingAsOthersLeave)
+{
+    const Camera& camera = *BuildCameraAbove().Get<Camera>();
+    std::vector<Quad*> quads;
+    for (int i = 0; i < 8; ++i)
+        quads.push_back(
+            Build("{at: [" + std::to_string(i * 10) + ", 0, 0], Quad: {size: 2, facing: ground}}").Get<Quad>());
+    // Most leave, so that those left are packed together.
+    for (const int i : {0, 2, 3, 5, 6})
+        quads[i]->SetEnabled(false);
+    quads[2]->SetEnabled(true);
+
+    // Alike in order and depth, they blend in the order they were added.
+    ViewPlan plan;
+    camera.Plan(plan);
+    std::vector<float> drawnAt;
+    const auto corners = plan.Translucent().Vertices();
+    for (std::size_t first = 0; first < corners.size(); first += 4)
+        drawnAt.push_back((corners[first].position.x + corners[first + 1].position.x) / 2);
+    EXPECT_THAT(drawnAt, testing::ElementsAre(10, 40, 70, 20));
 }
 
 TEST_F(RendererTest, ACameraWithATextureLeavesTheScreenAlone)

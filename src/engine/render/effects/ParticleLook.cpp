@@ -37,34 +37,39 @@ void ParticleLook::AddTo(ViewPlan& plan, std::span<const Particle> particles, co
     if (particles.empty())
         return;
     plan.Translucent().Begin(nullptr, order, plan.DepthOf(toWorld * Vec4(particles.front().position, 1)));
+    // Most systems keep their particles in the world, where they need no placing.
+    const Mat4* placing = toWorld == Mat4(1) ? nullptr : &toWorld;
+    const Axes axes = facing == Facing::Ground ? Axes{kRight, kForward} : Axes{plan.View().Right(), plan.View().Up()};
     for (const Particle& particle : particles) {
-        const Particle seen = AsSeen(particle, toWorld, scale);
+        const Particle seen = AsSeen(particle, placing, scale);
         if (seen.size <= 0)
             continue;
         if (mesh)
             AddMesh(plan, seen);
         else
-            AddSprite(plan, seen);
+            AddSprite(plan, seen, axes);
     }
 }
 
-Particle ParticleLook::AsSeen(const Particle& particle, const Mat4& toWorld, float scale) const
+Particle ParticleLook::AsSeen(const Particle& particle, const Mat4* toWorld, float scale) const
 {
     const float age = particle.Age();
     Particle seen = particle;
-    seen.position = toWorld * Vec4(particle.position, 1);
-    seen.velocity = toWorld * Vec4(particle.velocity, 0);
+    if (toWorld) {
+        seen.position = *toWorld * Vec4(particle.position, 1);
+        seen.velocity = *toWorld * Vec4(particle.velocity, 0);
+    }
     seen.size *= scale * (sizeOverLife.Empty() ? 1 : sizeOverLife(age));
     seen.color = seen.color * colorOverLife.At(age);
     seen.color.a *= alphaOverLife.Empty() ? 1 : alphaOverLife(age);
     return seen;
 }
 
-void ParticleLook::AddSprite(ViewPlan& plan, const Particle& particle) const
+void ParticleLook::AddSprite(ViewPlan& plan, const Particle& particle, const Axes& axes) const
 {
     const Viewpoint& view = plan.View();
-    const Vec3 across = facing == Facing::Ground ? kRight : view.Right();
-    const Vec3 upwards = facing == Facing::Ground ? kForward : view.Up();
+    const Vec3& across = axes.across;
+    const Vec3& upwards = axes.upwards;
     const Vec2 motion(glm::dot(particle.velocity, across), glm::dot(particle.velocity, upwards));
     const float angle = facing == Facing::Velocity ? std::atan2(motion.y, motion.x) : glm::radians(particle.rotation);
     const Vec3 right = across * std::cos(angle) + upwards * std::sin(angle);

@@ -37,7 +37,14 @@ struct ParticleLook {
     void AddTo(ViewPlan& plan, std::span<const Particle> particles, const Mat4& toWorld, float scale) const;
 
 private:
-    Particle AsSeen(const Particle& particle, const Mat4& toWorld, float scale) const;
-    void AddSprite(ViewPlan& plan, const Particle& particle) const;
+    /// The right and the top of an unturned sprite, which are the same for every particle in a view.
+    struct Axes {
+        Vec3 across;
+        Vec3 upwards;
+    };
+
+    /// `toWorld` is null for particles that are in the world already.
+    Particle AsSeen(const Particle& particle, const Mat4* toWorld, float scale) const;
+    void AddSprite(ViewPlan& plan, const Particle& particle, const Axes& axes) const;
     void AddMesh(ViewPlan& plan, const Particle& particle) const;
 };

@@ -46,6 +46,12 @@ void ParticleSystem::Emit(int count)
         Add(first + static_cast<float>(i) / static_cast<float>(count), Vec3(0));
 }
 
+void ParticleSystem::Clear()
+{
+    _particles.clear();
+    SetEmpty(true);
+}
+
 int ParticleSystem::GetParticles(std::span<Particle> buffer) const
 {
     const std::size_t count = std::min(buffer.size(), _particles.size());
@@ -156,6 +162,7 @@ void ParticleSystem::Move(float seconds)
         }
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.remainingLifetime <= 0; });
+    SetEmpty(_particles.empty());
 }
 
 void ParticleSystem::EmitWhatIsDue(float seconds)
@@ -192,6 +199,7 @@ void ParticleSystem::Add(float place, Vec3 worldShift)
         particle.size *= Scale();
     }
     _particles.push_back(particle);
+    SetEmpty(false);
 }
 
 float ParticleSystem::Scale() const

@@ -22,7 +22,7 @@ public:
     bool IsAlive() const;
 
     void Emit(int count);
-    void Clear() { _particles.clear(); }
+    void Clear();
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     /// Copies as many live particles as fit, in world space, and returns their number.
     int GetParticles(std::span<Particle> buffer) const;

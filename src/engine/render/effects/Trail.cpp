@@ -6,6 +6,12 @@
 
 REGISTER_COMPONENT(Trail);
 
+void Trail::Clear()
+{
+    _points.clear();
+    SetEmpty(true);
+}
+
 void Trail::AddTo(ViewPlan& plan) const
 {
     if (_points.size() < 2)
@@ -55,6 +61,8 @@ void Trail::LateUpdate()
     }
     while (_points.size() > 1 && AgeOf(_points[_points.size() - 2]) >= 1)
         _points.pop_back();
+    // A ribbon needs two points.
+    SetEmpty(_points.size() < 2);
 }
 
 void Trail::OnDisable()

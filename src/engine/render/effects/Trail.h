@@ -11,7 +11,7 @@
 /// A ribbon along the path that its object has lately taken, turned to the camera.
 class Trail final : public Drawable {
 public:
-    void Clear() { _points.clear(); }
+    void Clear();
     void AddTo(ViewPlan& plan) const override;
 
     float time = 0.5f; ///< How many seconds of the path show.

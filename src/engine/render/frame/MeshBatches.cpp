@@ -5,6 +5,8 @@
 namespace {
 
 constexpr std::size_t kSpareInstances = 16;
+/// How many plans a mesh may go unseen before its place is forgotten.
+constexpr std::size_t kPlansRemembered = 256;
 
 } // namespace
 
@@ -18,16 +20,21 @@ void MeshBatches::Clear()
         batch.mesh.reset();
     }
     _used = 0;
-    _indexOf.clear();
+    if (++_plan % kPlansRemembered == 0)
+        std::erase_if(_placeOf, [&](const auto& entry) { return _plan - entry.second.plan > kPlansRemembered; });
 }
 
 void MeshBatches::Add(const std::shared_ptr<const Mesh>& mesh, MeshStyle style, const MeshInstance& instance,
                       const Bounds& box)
 {
-    const auto [entry, isNew] = _indexOf.try_emplace({mesh.get(), style}, _used);
+    auto [entry, isNew] = _placeOf.try_emplace({mesh.get(), style}, Place{_used, _plan});
+    if (!isNew && entry->second.plan != _plan) {
+        entry->second = {_used, _plan};
+        isNew = true;
+    }
     if (isNew && _used++ == _batches.size())
         _batches.emplace_back();
-    MeshBatch& batch = _batches[entry->second];
+    MeshBatch& batch = _batches[entry->second.index];
     if (isNew) {
         batch.mesh = mesh;
         batch.style = style;
@@ -42,5 +49,6 @@ void MeshBatches::Sort()
 {
     std::ranges::stable_sort(std::span(_batches.data(), _used), std::greater(),
                              [](const MeshBatch& batch) { return batch.bounds.max.y; });
-    _indexOf.clear();
+    // The places have changed.
+    ++_plan;
 }

@@ -57,7 +57,16 @@ private:
         std::size_t operator()(const Key& key) const { return std::hash<const Mesh*>()(key.mesh); }
     };
 
+    /// Where the batch of a key is in the plan of that number.
+    struct Place {
+        std::size_t index;
+        std::size_t plan;
+    };
+
     std::vector<MeshBatch> _batches;
     std::size_t _used = 0;
-    std::unordered_map<Key, std::size_t, KeyHash> _indexOf;
+    /// Counts the plans, so that places from earlier ones are known to be out of date.
+    std::size_t _plan = 0;
+    /// Kept from plan to plan, since the same meshes come back every frame and making entries afresh is dear.
+    std::unordered_map<Key, Place, KeyHash> _placeOf;
 };

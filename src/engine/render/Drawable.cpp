@@ -1,0 +1,39 @@
+#include "engine/render/Drawable.h"
+
+#include <utility>
+
+void Drawable::AddAllTo(ViewPlan& plan, LayerMask layers)
+{
+    for (const Entry& entry : _running)
+        if (entry.drawable && !entry.empty && entry.layers.Overlaps(layers))
+            entry.drawable->AddTo(plan);
+}
+
+void Drawable::OnEnable()
+{
+    _slot = _running.size();
+    _running.push_back({this, Layer::Of(Object()), _empty});
+}
+
+void Drawable::OnDisable()
+{
+    _running[std::exchange(_slot, kUnlisted)].drawable = nullptr;
+    // Packing keeps the order, and packing only once half is vacant keeps its cost small beside the disabling.
+    if (++_vacant * 2 > _running.size())
+        Pack();
+}
+
+void Drawable::SetEmpty(bool empty)
+{
+    _empty = empty;
+    if (_slot != kUnlisted)
+        _running[_slot].empty = empty;
+}
+
+void Drawable::Pack()
+{
+    std::erase_if(_running, [](const Entry& entry) { return !entry.drawable; });
+    for (std::size_t slot = 0; slot < _running.size(); ++slot)
+        _running[slot].drawable->_slot = slot;
+    _vacant = 0;
+}
