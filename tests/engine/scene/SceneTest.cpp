@@ -111,6 +111,25 @@ TEST_F(SceneTest, PhasesRunInTheOrderOfEnablingAndOnlyWhatAClassDoes)
     EXPECT_THAT(TakeEvents(), ElementsAre("c start", "c update", "c late", "c update", "a update", "c late"));
 }
 
+TEST_F(SceneTest, ObjectsGoWhenDueInTheOrderTheyWereDoomed)
+{
+    SceneObject& late = Build("{name: late, Witness: {}}");
+    SceneObject& a = Build("{name: a, Witness: {}}");
+    SceneObject& b = Build("{name: b, Witness: {}}");
+    RunFrames(1);
+    events.clear();
+
+    late.Destroy(2);
+    b.Destroy(1);
+    a.Destroy(1);
+    a.Destroy(3);
+    RunSeconds(1.5f);
+    EXPECT_THAT(TakeEvents(), ElementsAre("b disable", "b destroy", "a disable", "a destroy"));
+    RunSeconds(2);
+    EXPECT_THAT(TakeEvents(), ElementsAre("late disable", "late destroy"));
+    EXPECT_EQ(Scene::ObjectCount(), 0);
+}
+
 TEST_F(SceneTest, RoutinesFollowTheirClocksAndStopWithTheObject)
 {
     Witness& witness = *Build("{name: a, Witness: {}}").Get<Witness>();
