@@ -14,6 +14,7 @@ struct Scheduler::Task {
 };
 
 std::array<std::vector<Component*>, Component::kPhaseCount> Scheduler::_phases;
+std::array<std::size_t, Component::kPhaseCount> Scheduler::_gaps{};
 std::vector<Component*> Scheduler::_newcomers;
 std::vector<std::unique_ptr<Scheduler::Task>> Scheduler::_tasks;
 
@@ -34,8 +35,10 @@ void Scheduler::Add(Component& component)
 void Scheduler::Remove(Component& component)
 {
     for (std::size_t phase = 0; phase < _phases.size(); ++phase) {
-        if (!component._idlePhases[phase])
+        if (!component._idlePhases[phase]) {
             _phases[phase][component._phaseSlots[phase]] = nullptr;
+            ++_gaps[phase];
+        }
     }
     if (!component._started)
         _newcomers[component._newcomerSlot] = nullptr;
@@ -44,8 +47,10 @@ void Scheduler::Remove(Component& component)
 void Scheduler::Leave(Component& component, Component::Phase phase)
 {
     const auto index = static_cast<std::size_t>(phase);
-    if (!std::exchange(component._idlePhases[index], true) && component._running)
+    if (!std::exchange(component._idlePhases[index], true) && component._running) {
         _phases[index][component._phaseSlots[index]] = nullptr;
+        ++_gaps[index];
+    }
 }
 
 TaskId Scheduler::StartRoutine(Component& owner, Routine routine)
@@ -103,11 +108,13 @@ void Scheduler::RunFrame()
 void Scheduler::Sweep()
 {
     std::erase_if(_tasks, [](const auto& task) { return !task->owner; });
-    // The newcomers' nulls go as they all start.
+    // The newcomers' nulls go as they all start. A few gaps cost a phase less than closing them every frame.
     for (std::size_t phase = 0; phase < _phases.size(); ++phase) {
         std::vector<Component*>& list = _phases[phase];
-        if (std::erase(list, nullptr) == 0)
+        if (_gaps[phase] == 0 || _gaps[phase] * 8 < list.size())
             continue;
+        std::erase(list, nullptr);
+        _gaps[phase] = 0;
         for (std::size_t slot = 0; slot < list.size(); ++slot)
             list[slot]->_phaseSlots[phase] = static_cast<std::uint32_t>(slot);
     }

@@ -38,5 +38,7 @@ private:
     static std::array<std::vector<Component*>, Component::kPhaseCount> _phases;
     /// Running components that have yet to start, likewise.
     static std::vector<Component*> _newcomers;
+    /// The nulls in each phase's list.
+    static std::array<std::size_t, Component::kPhaseCount> _gaps;
     static std::vector<std::unique_ptr<Task>> _tasks;
 };
