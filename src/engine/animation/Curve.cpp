@@ -1,6 +1,8 @@
 #include "engine/animation/Curve.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "engine/base/Text.h"
 #include "engine/storage/DataFiles.h"
@@ -60,16 +62,10 @@ float Curve::Evaluate(float time) const
            span * t * rest * (*from.slope * rest - *next->slope * t);
 }
 
-void Read(const DataNode& node, Curve& curve)
-{
-    if (node.IsText()) {
-        if (const std::optional<float> constant = ParseFloat(node.Text()))
-            curve = Curve({{0, *constant}});
-        else
-            Read(DataFiles::Named("curves", node), curve);
-        return;
-    }
+namespace {
 
+Curve ReadKeys(const DataNode& node)
+{
     std::vector<Curve::Key> keys;
     for (const DataNode& key : (node.IsMap() ? node.Require("keys") : node).Items()) {
         const auto numbers = key.As<std::vector<float>>();
@@ -79,5 +75,25 @@ void Read(const DataNode& node, Curve& curve)
             key.Fail("keys must be in the order of their times");
         keys.push_back({numbers[0], numbers[1], numbers.size() == 3 ? std::optional(numbers[2]) : std::nullopt});
     }
-    curve = Curve(std::move(keys), node.Get("ease", Curve::Ease::Smooth), node.Get("wrap", Curve::Wrap::Clamp));
+    return {std::move(keys), node.Get("ease", Curve::Ease::Smooth), node.Get("wrap", Curve::Wrap::Clamp)};
+}
+
+} // namespace
+
+void Read(const DataNode& node, Curve& curve)
+{
+    if (node.IsText()) {
+        if (const std::optional<float> constant = ParseFloat(node.Text()))
+            curve = Curve({{0, *constant}});
+        else
+            Read(DataFiles::Named("curves", node), curve);
+        return;
+    }
+    // Effects read the same curves each time one is shown. The source is kept beside its curve, so that its identity
+    // is never given to another node.
+    static std::map<const void*, std::pair<DataNode, Curve>> curves;
+    auto known = curves.find(node.Identity());
+    if (known == curves.end())
+        known = curves.try_emplace(node.Identity(), node, ReadKeys(node)).first;
+    curve = known->second.second;
 }

@@ -7,16 +7,22 @@
 #include "engine/scene/Scene.h"
 
 Binder::Binder(Component& component, const DataNode& settings, const SceneObject& top, const SceneObject* original)
-    : _component(component), _settings(settings), _top(top), _original(original)
+    : _component(component), _settings(settings), _top(top), _original(original),
+      _entries(settings.IsMap() ? settings.Entries() : std::span<const DataNode::Entry>())
 {
+    _read.reserve(_entries.size());
 }
 
 const DataNode& Binder::Setting(std::string_view key)
 {
-    const DataNode& node = _settings[key];
-    if (node)
-        _read.push_back(&node);
-    return node;
+    static const DataNode nothing;
+    for (const DataNode::Entry& entry : _entries) {
+        if (entry.key == key) {
+            _read.push_back(&entry.value);
+            return entry.value;
+        }
+    }
+    return nothing;
 }
 
 const DataNode& Binder::AllSettings()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -107,6 +108,8 @@ private:
     const DataNode& _settings;
     const SceneObject& _top;
     const SceneObject* _original;
+    /// Those of the settings, which components ask for by the dozen.
+    std::span<const DataNode::Entry> _entries;
     std::vector<const DataNode*> _read;
     bool _readAll = false;
 };

@@ -50,6 +50,26 @@ void Component::CancelAllInvokes()
     Scheduler::StopCalls(*this);
 }
 
+void Component::FixedUpdate()
+{
+    Scheduler::Leave(*this, Phase::FixedUpdate);
+}
+
+void Component::Update()
+{
+    Scheduler::Leave(*this, Phase::Update);
+}
+
+void Component::Animate()
+{
+    Scheduler::Leave(*this, Phase::Animate);
+}
+
+void Component::LateUpdate()
+{
+    Scheduler::Leave(*this, Phase::LateUpdate);
+}
+
 void Component::Refresh()
 {
     if (!_object->ActiveInHierarchy())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -66,11 +68,6 @@ protected:
     virtual void OnEnable() {}
     /// Before the first frame in which the component runs.
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    /// After every update, routine and delayed call.
-    virtual void Animate() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     /// Only for a component that has been awake.
     virtual void OnDestroy() {}
@@ -80,14 +77,30 @@ private:
     friend class SceneObject;
     friend class Scheduler;
 
+    /// The phases of a frame that run every component, in their order.
+    enum class Phase : std::uint8_t { FixedUpdate, Update, Animate, LateUpdate };
+    static constexpr std::size_t kPhaseCount = 4;
+
+    // A component whose class keeps one of these as it is here leaves that phase the first time it reaches it, so that
+    // the many that do nothing in a phase cost nothing there. They are private so that no override can call them, and
+    // leave with them.
+    virtual void FixedUpdate();
+    virtual void Update();
+    /// After every update, routine and delayed call.
+    virtual void Animate();
+    virtual void LateUpdate();
+
     /// Brings the life cycle in line with the object's activity.
     void Refresh();
     void Finish();
 
     SceneObject* _object = nullptr;
     std::vector<sigc::connection> _connections;
-    /// The place in the scheduler's list while running.
-    std::size_t _slot = 0;
+    /// The places in the scheduler's lists of each phase, and of components to start, while running.
+    std::array<std::uint32_t, kPhaseCount> _phaseSlots{};
+    std::uint32_t _newcomerSlot = 0;
+    /// The phases it has been found to take no part in.
+    std::array<bool, kPhaseCount> _idlePhases{};
     int _taskCount = 0;
     bool _enabled = true, _awake = false, _started = false, _running = false;
 };

@@ -1,7 +1,9 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <queue>
 
 #include "engine/base/Text.h"
 #include "engine/scene/Blueprint.h"
@@ -15,6 +17,13 @@ namespace {
 struct Doomed {
     Ref<SceneObject> object;
     float due;
+    /// Of those due together, the first doomed goes first.
+    std::uint64_t order;
+};
+
+/// Puts the soonest due on top of the heap.
+struct DueLater {
+    bool operator()(const Doomed& a, const Doomed& b) const { return a.due > b.due; }
 };
 
 /// A scene being built. Its roots wait, switched off, under `staging`.
@@ -25,7 +34,11 @@ struct PendingLoad {
     std::shared_ptr<SceneLoad> state = std::make_shared<SceneLoad>();
 };
 
-std::vector<Doomed> doomed;
+/// A heap, so that a frame looks only at those that are due.
+std::priority_queue<Doomed, std::vector<Doomed>, DueLater> doomed;
+std::uint64_t doomedSoFar = 0;
+/// Those due in this frame, in the order they were doomed.
+std::vector<Doomed> dueNow;
 std::optional<PendingLoad> pending;
 std::string currentName;
 
@@ -131,7 +144,7 @@ void Scene::Reset()
         root->SetActive(false);
     while (!_roots.empty())
         _roots.back()->DestroyNow();
-    doomed.clear();
+    doomed = {};
     currentName.clear();
     Scheduler::Sweep();
     Time::_clocks = {};
@@ -139,15 +152,22 @@ void Scene::Reset()
 
 void Scene::DestroyLater(SceneObject& object, float delay)
 {
-    doomed.push_back({&object, Time::Now() + delay});
+    doomed.push({&object, Time::Now() + delay, doomedSoFar++});
 }
 
 void Scene::DestroyWhatIsDue()
 {
-    // By index, since one object's end may doom others.
-    for (std::size_t i = 0; i < doomed.size(); ++i) {
-        if (doomed[i].object && doomed[i].due <= Time::Now())
-            doomed[i].object->DestroyNow();
+    // Round after round, since one object's end may doom others at once; these come after all that were due before.
+    while (!doomed.empty() && doomed.top().due <= Time::Now()) {
+        while (!doomed.empty() && doomed.top().due <= Time::Now()) {
+            dueNow.push_back(doomed.top());
+            doomed.pop();
+        }
+        std::ranges::sort(dueNow, {}, &Doomed::order);
+        for (const Doomed& entry : dueNow) {
+            if (entry.object)
+                entry.object->DestroyNow();
+        }
+        dueNow.clear();
     }
-    std::erase_if(doomed, [](const Doomed& entry) { return !entry.object; });
 }

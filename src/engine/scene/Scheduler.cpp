@@ -13,19 +13,44 @@ struct Scheduler::Task {
     std::optional<float> interval;
 };
 
-std::vector<Component*> Scheduler::_running;
-std::size_t Scheduler::_firstNewcomer = 0;
+std::array<std::vector<Component*>, Component::kPhaseCount> Scheduler::_phases;
+std::array<std::size_t, Component::kPhaseCount> Scheduler::_gaps{};
+std::vector<Component*> Scheduler::_newcomers;
 std::vector<std::unique_ptr<Scheduler::Task>> Scheduler::_tasks;
 
 void Scheduler::Add(Component& component)
 {
-    component._slot = _running.size();
-    _running.push_back(&component);
+    for (std::size_t phase = 0; phase < _phases.size(); ++phase) {
+        if (!component._idlePhases[phase]) {
+            component._phaseSlots[phase] = static_cast<std::uint32_t>(_phases[phase].size());
+            _phases[phase].push_back(&component);
+        }
+    }
+    if (!component._started) {
+        component._newcomerSlot = static_cast<std::uint32_t>(_newcomers.size());
+        _newcomers.push_back(&component);
+    }
 }
 
 void Scheduler::Remove(Component& component)
 {
-    _running[component._slot] = nullptr;
+    for (std::size_t phase = 0; phase < _phases.size(); ++phase) {
+        if (!component._idlePhases[phase]) {
+            _phases[phase][component._phaseSlots[phase]] = nullptr;
+            ++_gaps[phase];
+        }
+    }
+    if (!component._started)
+        _newcomers[component._newcomerSlot] = nullptr;
+}
+
+void Scheduler::Leave(Component& component, Component::Phase phase)
+{
+    const auto index = static_cast<std::size_t>(phase);
+    if (!std::exchange(component._idlePhases[index], true) && component._running) {
+        _phases[index][component._phaseSlots[index]] = nullptr;
+        ++_gaps[index];
+    }
 }
 
 TaskId Scheduler::StartRoutine(Component& owner, Routine routine)
@@ -72,22 +97,27 @@ void Scheduler::StopCalls(Component& owner)
 void Scheduler::RunFrame()
 {
     while (Time::NextFixedStep())
-        RunPhase(&Component::FixedUpdate);
-    RunPhase(&Component::Update);
+        RunPhase(Component::Phase::FixedUpdate);
+    RunPhase(Component::Phase::Update);
     RunTasks();
-    RunPhase(&Component::Animate);
-    RunPhase(&Component::LateUpdate);
+    RunPhase(Component::Phase::Animate);
+    RunPhase(Component::Phase::LateUpdate);
     StartNewcomers();
 }
 
 void Scheduler::Sweep()
 {
     std::erase_if(_tasks, [](const auto& task) { return !task->owner; });
-    if (std::erase(_running, nullptr) == 0)
-        return;
-    for (std::size_t slot = 0; slot < _running.size(); ++slot)
-        _running[slot]->_slot = slot;
-    _firstNewcomer = 0;
+    // The newcomers' nulls go as they all start. A few gaps cost a phase less than closing them every frame.
+    for (std::size_t phase = 0; phase < _phases.size(); ++phase) {
+        std::vector<Component*>& list = _phases[phase];
+        if (_gaps[phase] == 0 || _gaps[phase] * 8 < list.size())
+            continue;
+        std::erase(list, nullptr);
+        _gaps[phase] = 0;
+        for (std::size_t slot = 0; slot < list.size(); ++slot)
+            list[slot]->_phaseSlots[phase] = static_cast<std::uint32_t>(slot);
+    }
 }
 
 Scheduler::Task& Scheduler::AddTask(Component& owner)
@@ -108,20 +138,27 @@ void Scheduler::End(Task& task)
 
 void Scheduler::StartNewcomers()
 {
-    while (_firstNewcomer < _running.size()) {
-        Component* component = _running[_firstNewcomer++];
-        if (component && !std::exchange(component->_started, true))
+    // By index, since a start may enable more.
+    for (std::size_t slot = 0; slot < _newcomers.size(); ++slot) {
+        if (Component* component = _newcomers[slot]) {
+            component->_started = true;
             component->Start();
+        }
     }
+    _newcomers.clear();
 }
 
-void Scheduler::RunPhase(void (Component::*phase)())
+void Scheduler::RunPhase(Component::Phase phase)
 {
+    static constexpr std::array<void (Component::*)(), Component::kPhaseCount> kCalls = {
+        &Component::FixedUpdate, &Component::Update, &Component::Animate, &Component::LateUpdate};
     StartNewcomers();
+    const auto index = static_cast<std::size_t>(phase);
+    std::vector<Component*>& list = _phases[index];
     // Whatever is enabled during the phase waits for the next one.
-    for (std::size_t slot = 0, count = _running.size(); slot < count; ++slot) {
-        if (Component* component = _running[slot])
-            (component->*phase)();
+    for (std::size_t slot = 0, count = list.size(); slot < count; ++slot) {
+        if (Component* component = list[slot])
+            (component->*kCalls[index])();
     }
 }
 

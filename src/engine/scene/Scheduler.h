@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/scene/Component.h"
@@ -9,6 +10,8 @@ class Scheduler {
 public:
     static void Add(Component& component);
     static void Remove(Component& component);
+    /// Takes a running component out of a phase for good, as its class does nothing there.
+    static void Leave(Component& component, Component::Phase phase);
 
     static TaskId StartRoutine(Component& owner, Routine routine);
     static TaskId StartCall(Component& owner, float delay, std::optional<float> interval, Action call);
@@ -27,12 +30,15 @@ private:
     static Task& AddTask(Component& owner);
     static void End(Task& task);
     static void StartNewcomers();
-    static void RunPhase(void (Component::*phase)());
+    static void RunPhase(Component::Phase phase);
     static void RunTasks();
 
-    /// In the order they were enabled, with a null where one has left.
-    static std::vector<Component*> _running;
-    /// The components before this one have all been started.
-    static std::size_t _firstNewcomer;
+    /// For each phase, the running components that take part, in the order they were enabled, with a null where one has
+    /// left.
+    static std::array<std::vector<Component*>, Component::kPhaseCount> _phases;
+    /// Running components that have yet to start, likewise.
+    static std::vector<Component*> _newcomers;
+    /// The nulls in each phase's list.
+    static std::array<std::size_t, Component::kPhaseCount> _gaps;
     static std::vector<std::unique_ptr<Task>> _tasks;
 };

@@ -208,7 +208,12 @@ bool GameUnitViewer::ShowsTimerOnly() const
 void GameUnitViewer::Place()
 {
     Object().SetLocalPosition(_position.Now());
-    Object().SetLocalEulerAngles({0, static_cast<float>(Unit().Rotation10) * 0.1f + 90, 0});
+    // A unit mostly keeps its heading, and turning it costs sines and cosines.
+    if (Unit().Rotation10 != _placedHeading || Object().LocalRotation() != _placedRotation) {
+        Object().SetLocalEulerAngles({0, static_cast<float>(Unit().Rotation10) * 0.1f + 90, 0});
+        _placedHeading = Unit().Rotation10;
+        _placedRotation = Object().LocalRotation();
+    }
 }
 
 void GameUnitViewer::Descend()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -97,4 +98,7 @@ private:
     /// How high the parachutes open.
     float _dropHeight = 0;
     float _killTime = 0;
+    /// The heading last placed, and the rotation it gave.
+    std::optional<int> _placedHeading;
+    Quat _placedRotation = kNoRotation;
 };

@@ -47,6 +47,21 @@ private:
 };
 REGISTER_COMPONENT(Witness);
 
+/// Notes its updates, and each of its starts.
+class Talker : public Component {
+private:
+    void Start() override { events.push_back(Object().Name() + " start"); }
+    void Update() override { events.push_back(Object().Name() + " update"); }
+};
+REGISTER_COMPONENT(Talker);
+
+/// Also notes its late updates, while its updates are its base's.
+class LateTalker final : public Talker {
+private:
+    void LateUpdate() override { events.push_back(Object().Name() + " late"); }
+};
+REGISTER_COMPONENT(LateTalker);
+
 class SceneTest : public EngineTest {
 protected:
     SceneTest() { events.clear(); }
@@ -71,6 +86,47 @@ TEST_F(SceneTest, ComponentsLiveInTreeOrderAndHandlesExpire)
     guarded();
     EXPECT_THAT(TakeEvents(), ElementsAre("a disable", "b disable", "a destroy", "b destroy"));
     EXPECT_FALSE(child);
+    EXPECT_EQ(Scene::ObjectCount(), 0);
+}
+
+TEST_F(SceneTest, PhasesRunInTheOrderOfEnablingAndOnlyWhatAClassDoes)
+{
+    SceneObject& top = Build("{children: [{name: a, Talker: {}}, {name: b, LateTalker: {}}]}");
+    SceneObject& a = *top.Find("a");
+    RunFrames(2);
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("a start", "b start", "a update", "b update", "b late", "a update", "b update", "b late"));
+
+    a.SetActive(false);
+    a.SetActive(true);
+    top.Find("b")->Destroy();
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("b update", "a update", "b late"));
+
+    Build("{name: c, LateTalker: {}}");
+    a.SetActive(false);
+    RunFrames(1);
+    a.SetActive(true);
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("c start", "c update", "c late", "c update", "a update", "c late"));
+}
+
+TEST_F(SceneTest, ObjectsGoWhenDueInTheOrderTheyWereDoomed)
+{
+    SceneObject& late = Build("{name: late, Witness: {}}");
+    SceneObject& a = Build("{name: a, Witness: {}}");
+    SceneObject& b = Build("{name: b, Witness: {}}");
+    RunFrames(1);
+    events.clear();
+
+    late.Destroy(2);
+    b.Destroy(1);
+    a.Destroy(1);
+    a.Destroy(3);
+    RunSeconds(1.5f);
+    EXPECT_THAT(TakeEvents(), ElementsAre("b disable", "b destroy", "a disable", "a destroy"));
+    RunSeconds(2);
+    EXPECT_THAT(TakeEvents(), ElementsAre("late disable", "late destroy"));
     EXPECT_EQ(Scene::ObjectCount(), 0);
 }
 
