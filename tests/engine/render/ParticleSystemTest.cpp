@@ -2,6 +2,7 @@
 
 #include "RenderTest.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
 namespace {
@@ -37,6 +38,22 @@ TEST_F(ParticleSystemTest, EmitsAsOftenAsItIsTold)
         const ParticleSystem& system = BuildSystem("life: 9, " + settings);
         RunFrames(60);
         EXPECT_EQ(system.ParticleCount(), count) << settings;
+    }
+}
+
+TEST_F(ParticleSystemTest, EveryBuildOfADescriptionIsBoundAndCheckedAlike)
+{
+    const DataNode description = DataFiles::Parse("ParticleSystem: {burst: 3, life: 9, rate: 0, space: local}", "test");
+    const DataNode misspelt = DataFiles::Parse("ParticleSystem: {burst: 3, lief: 9}", "test");
+    for (int build = 0; build < 2; ++build) {
+        SceneObject& effect = Scene::Instantiate(description);
+        effect.SetPosition({100, 0, 0});
+        RunFrames(60);
+        const ParticleSystem& system = *effect.Get<ParticleSystem>();
+        EXPECT_EQ(system.ParticleCount(), 3) << build;
+        effect.SetPosition({150, 0, 0});
+        EXPECT_EQ(FirstOf(system).position, Vec3(150, 0, 0)) << build;
+        EXPECT_THROW(Scene::Instantiate(misspelt), DataError) << build;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/scene/Binder.h"
 #include "engine/scene/Time.h"
@@ -71,7 +72,7 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles)
 void ParticleSystem::AddTo(ViewPlan& plan) const
 {
     if (!_particles.empty())
-        look.AddTo(plan, _particles, ToWorld(), _space == Space::Local ? Scale() : 1);
+        look.AddTo(plan, _particles, ToWorld(), _settings.space == Space::Local ? Scale() : 1);
 }
 
 bool ParticleSystem::SetProperty(std::string_view name, float value)
@@ -83,32 +84,54 @@ bool ParticleSystem::SetProperty(std::string_view name, float value)
 
 void ParticleSystem::Bind(Binder& layout)
 {
+    // Effects are built from a few descriptions over and over while a battle runs, so each description is read, and
+    // checked for settings that nobody reads, only the first time. The description is kept beside what was read from
+    // it, so that its identity is never given to another node.
+    static std::map<const void*, std::pair<DataNode, Described>> known;
+    const DataNode& settings = layout.AllSettings();
+    auto found = known.find(settings.Identity());
+    if (found == known.end()) {
+        Binder reading(*this, settings, Object(), nullptr);
+        Described described;
+        described.Read(reading);
+        reading.RefuseUnreadSettings("ParticleSystem");
+        found = known.try_emplace(settings.Identity(), settings, std::move(described)).first;
+    }
+    const Described& described = found->second.second;
+    source = described.source;
+    look = described.look;
+    rate = described.rate;
+    _settings = described.settings;
+}
+
+void ParticleSystem::Described::Read(Binder& layout)
+{
     source.Bind(layout);
     look.Bind(layout);
     layout.Field("rate", rate);
-    layout.Field("burst", _burst);
-    layout.Field("ratePerUnit", _ratePerUnit);
-    layout.Field("delay", _delay);
-    layout.Field("duration", _duration);
-    layout.Field("loop", _loop);
-    layout.Field("prewarm", _prewarm);
-    layout.Field("playOnEnable", _playOnEnable);
-    layout.Field("destroyWhenDone", _destroyWhenDone);
-    layout.Field("realTime", _realTime);
-    layout.Field("maxParticles", _maxParticles);
-    layout.Field("space", _space);
-    layout.Field("gravity", _gravity);
-    layout.Field("drag", _drag);
-    layout.Field("bounce", _bounce);
+    layout.Field("burst", settings.burst);
+    layout.Field("ratePerUnit", settings.ratePerUnit);
+    layout.Field("delay", settings.delay);
+    layout.Field("duration", settings.duration);
+    layout.Field("loop", settings.loop);
+    layout.Field("prewarm", settings.prewarm);
+    layout.Field("playOnEnable", settings.playOnEnable);
+    layout.Field("destroyWhenDone", settings.destroyWhenDone);
+    layout.Field("realTime", settings.realTime);
+    layout.Field("maxParticles", settings.maxParticles);
+    layout.Field("space", settings.space);
+    layout.Field("gravity", settings.gravity);
+    layout.Field("drag", settings.drag);
+    layout.Field("bounce", settings.bounce);
     // A steady flow lasts until it is stopped; a lone burst is over at once.
-    if (!_duration && !layout.Setting("rate") && _ratePerUnit == 0)
-        _duration = 0;
+    if (!settings.duration && !layout.Setting("rate") && settings.ratePerUnit == 0)
+        settings.duration = 0;
 }
 
 void ParticleSystem::OnEnable()
 {
     Drawable::OnEnable();
-    if (_playOnEnable)
+    if (_settings.playOnEnable)
         Restart();
 }
 
@@ -122,11 +145,11 @@ void ParticleSystem::OnDisable()
 void ParticleSystem::LateUpdate()
 {
     if (_playing && !_lastPosition)
-        for (float left = _prewarm; left > 0; left -= kPrewarmStep)
+        for (float left = _settings.prewarm; left > 0; left -= kPrewarmStep)
             Advance(kPrewarmStep);
     if (_playing || !_particles.empty())
-        Advance(_realTime ? Time::RealDelta() : Time::Delta());
-    if (_destroyWhenDone && !IsAlive())
+        Advance(_settings.realTime ? Time::RealDelta() : Time::Delta());
+    if (_settings.destroyWhenDone && !IsAlive())
         Object().Destroy();
 }
 
@@ -134,7 +157,7 @@ void ParticleSystem::Restart()
 {
     // Nothing is emitted before the late update, so whoever made the object can still place it.
     _playing = _burstIsDue = true;
-    _time = -_delay;
+    _time = -_settings.delay;
     _owed = 0;
     _lastPosition.reset();
 }
@@ -148,17 +171,17 @@ void ParticleSystem::Advance(float seconds)
 
 void ParticleSystem::Move(float seconds)
 {
-    const Vec3 fall = kUp * _gravity * seconds * (_space == Space::World ? Scale() : 1);
-    const float speedKept = std::exp(-_drag * seconds);
+    const Vec3 fall = kUp * _settings.gravity * seconds * (_settings.space == Space::World ? Scale() : 1);
+    const float speedKept = std::exp(-_settings.drag * seconds);
     for (Particle& particle : _particles) {
         particle.remainingLifetime -= seconds;
         particle.velocity = particle.velocity * speedKept - fall;
         particle.position += particle.velocity * seconds;
         particle.rotation += particle.spin * seconds;
-        if (_bounce && particle.position.y < 0) {
+        if (_settings.bounce && particle.position.y < 0) {
             particle.position.y = 0;
-            particle.velocity *= Vec3(1, -1, 1) * *_bounce;
-            particle.spin *= *_bounce;
+            particle.velocity *= Vec3(1, -1, 1) * *_settings.bounce;
+            particle.spin *= *_settings.bounce;
         }
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.remainingLifetime <= 0; });
@@ -173,27 +196,27 @@ void ParticleSystem::EmitWhatIsDue(float seconds)
     if (_time < 0)
         return;
     if (std::exchange(_burstIsDue, false))
-        Emit(_burst);
+        Emit(_settings.burst);
 
     // Spread along the way just travelled, so that something fast leaves a line and not clumps.
-    _owed += std::max(rate, 0.0f) * seconds + _ratePerUnit * glm::length(wayBack);
+    _owed += std::max(rate, 0.0f) * seconds + _settings.ratePerUnit * glm::length(wayBack);
     const int count = TruncateToInt(_owed);
     _owed -= static_cast<float>(count);
-    for (int i = std::min(count, _maxParticles) - 1; i >= 0; --i)
+    for (int i = std::min(count, _settings.maxParticles) - 1; i >= 0; --i)
         Add(ParticleSource::AnyPlace(), wayBack * static_cast<float>(i) / static_cast<float>(count));
 
-    if (_duration && _time >= *_duration) {
-        _playing = _burstIsDue = _loop;
-        _time -= *_duration;
+    if (_settings.duration && _time >= *_settings.duration) {
+        _playing = _burstIsDue = _settings.loop;
+        _time -= *_settings.duration;
     }
 }
 
 void ParticleSystem::Add(float place, Vec3 worldShift)
 {
-    if (ParticleCount() >= _maxParticles)
+    if (ParticleCount() >= _settings.maxParticles)
         return;
     Particle particle = source.Spawn(place);
-    if (_space == Space::World) {
+    if (_settings.space == Space::World) {
         particle = Transformed(particle, Object().WorldMatrix());
         particle.position += worldShift;
         particle.size *= Scale();
@@ -210,5 +233,5 @@ float ParticleSystem::Scale() const
 
 Mat4 ParticleSystem::ToWorld() const
 {
-    return _space == Space::Local ? Object().WorldMatrix() : Mat4(1);
+    return _settings.space == Space::Local ? Object().WorldMatrix() : Mat4(1);
 }

@@ -51,20 +51,34 @@ private:
     float Scale() const;
     Mat4 ToWorld() const;
 
-    int _burst = 0;
-    float _ratePerUnit = 0;
-    float _delay = 0;
-    std::optional<float> _duration;
-    bool _loop = false;
-    float _prewarm = 0;
-    bool _playOnEnable = true;
-    bool _destroyWhenDone = false;
-    bool _realTime = false;
-    int _maxParticles = 300;
-    Space _space = Space::World;
-    float _gravity = 0;
-    float _drag = 0;
-    std::optional<float> _bounce;
+    /// What a description sets besides the public fields.
+    struct Settings {
+        int burst = 0;
+        float ratePerUnit = 0;
+        float delay = 0;
+        std::optional<float> duration;
+        bool loop = false;
+        float prewarm = 0;
+        bool playOnEnable = true;
+        bool destroyWhenDone = false;
+        bool realTime = false;
+        int maxParticles = 300;
+        Space space = Space::World;
+        float gravity = 0;
+        float drag = 0;
+        std::optional<float> bounce;
+    };
+    /// All that a description sets, as it is read.
+    struct Described {
+        void Read(Binder& layout);
+
+        ParticleSource source;
+        ParticleLook look;
+        float rate = 0;
+        Settings settings;
+    };
+
+    Settings _settings;
 
     std::vector<Particle> _particles;
     bool _playing = false;
