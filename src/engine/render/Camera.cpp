@@ -21,7 +21,9 @@ Camera::~Camera() = default;
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const
 {
     const Viewpoint view = View();
-    return view.Project(point) * Vec3(view.pixels, 1);
+    if (!_projected || _projected->first != view)
+        _projected.emplace(view, Projection(view));
+    return _projected->second.Project(point) * Vec3(view.pixels, 1);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 pixel) const

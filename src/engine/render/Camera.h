@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/render/Listed.h"
 #include "engine/render/Material.h"
@@ -50,4 +51,6 @@ private:
     const RenderTarget& Target();
 
     std::unique_ptr<RenderTarget> _target;
+    /// The view that points were last projected through, kept while it stays, as labels project hundreds a frame.
+    mutable std::optional<std::pair<Viewpoint, Projection>> _projected;
 };

@@ -19,6 +19,16 @@ TEST_F(RayTest, APointOnTheScreenLeadsBackToTheGroundUnderIt)
     EXPECT_THAT(Collider::Raycast(camera.ScreenPointToRay(pixel), 1000).value().point, IsNear(Vec3(80, 0, 50), 0.01));
 }
 
+TEST_F(RayTest, TheScreenFollowsTheCameraAndItsLens)
+{
+    Camera& camera = *Build("{at: [0, 300, -400], rotate: [36.8699, 0, 0], Camera: {}}").Get<Camera>();
+    const Vec3 centre = camera.WorldToScreenPoint({0, 0, 0});
+    camera.Object().SetPosition({100, 300, -400});
+    EXPECT_THAT(camera.WorldToScreenPoint({100, 0, 0}), IsNear(centre, 0.01));
+    camera.lensShift = {1, 0};
+    EXPECT_THAT(camera.WorldToScreenPoint({100, 0, 0}), IsNear(centre + Vec3(centre.x, 0, 0), 0.01));
+}
+
 TEST_F(RayTest, TheNearestColliderWithinReachAndLayersIsHit)
 {
     Build("{at: [0, 0, 100], rotate: [0, 90, 0], scale: 2, Collider: {size: [20, 2, 2], layer: ground}}");

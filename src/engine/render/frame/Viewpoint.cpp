@@ -21,9 +21,7 @@ Mat4 Viewpoint::ViewProjection() const
 
 Vec3 Viewpoint::Project(const Vec3& point) const
 {
-    const Vec3 local = glm::inverse(rotation) * (point - position);
-    const float spread = IsOrthographic() || local.z == 0 ? 1 : local.z;
-    return {(Vec2(local) / (HalfView() * spread) + lensShift) * 0.5f + 0.5f, local.z};
+    return Projection(*this).Project(point);
 }
 
 Ray Viewpoint::RayThrough(const Vec2& share) const
@@ -32,4 +30,17 @@ Ray Viewpoint::RayThrough(const Vec2& share) const
     if (IsOrthographic())
         return {position + rotation * Vec3(offset, 0), Forward()};
     return {position, glm::normalize(rotation * Vec3(offset, 1))};
+}
+
+Projection::Projection(const Viewpoint& view)
+    : _position(view.position), _toLocal(glm::inverse(view.rotation)), _halfView(view.HalfView()),
+      _lensShift(view.lensShift), _orthographic(view.IsOrthographic())
+{
+}
+
+Vec3 Projection::Project(const Vec3& point) const
+{
+    const Vec3 local = _toLocal * (point - _position);
+    const float spread = _orthographic || local.z == 0 ? 1 : local.z;
+    return {(Vec2(local) / (_halfView * spread) + _lensShift) * 0.5f + 0.5f, local.z};
 }

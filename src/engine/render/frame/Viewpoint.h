@@ -19,6 +19,8 @@ struct Viewpoint {
     Vec3 Forward() const { return rotation * kForward; }
     bool IsOrthographic() const { return orthographicSize > 0; }
 
+    bool operator==(const Viewpoint&) const = default;
+
     Mat4 ViewProjection() const;
     /// Gives x and y as shares of the picture from its bottom left, and z as the depth in world units.
     Vec3 Project(const Vec3& point) const;
@@ -26,6 +28,23 @@ struct Viewpoint {
     Ray RayThrough(const Vec2& share) const;
 
 private:
+    friend class Projection;
+
     /// Half of what is seen: in units for an orthographic lens, otherwise per unit of depth.
     Vec2 HalfView() const;
+};
+
+/// Projects points as their viewpoint does, having worked out once what they all share.
+class Projection {
+public:
+    explicit Projection(const Viewpoint& view);
+
+    Vec3 Project(const Vec3& point) const;
+
+private:
+    Vec3 _position;
+    Quat _toLocal;
+    Vec2 _halfView;
+    Vec2 _lensShift;
+    bool _orthographic;
 };

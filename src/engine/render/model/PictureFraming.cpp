@@ -101,8 +101,9 @@ Viewpoint PictureFraming::ViewOf(const Mesh& mesh, glm::ivec2 pixels) const
     view.position = mesh.bounds.Center() - view.Forward() * distance;
 
     Bounds outline;
+    const Projection projection(view);
     for (const MeshVertex& vertex : mesh.vertices)
-        outline.Add(view.Project(vertex.position));
+        outline.Add(projection.Project(vertex.position));
     const Vec2 room = _fit / Vec2(outline.Size());
     const float zoom = std::min(room.x, room.y);
     view.fieldOfView = 2 * glm::degrees(std::atan(std::tan(glm::radians(_fieldOfView) / 2) / zoom));
