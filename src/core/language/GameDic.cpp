@@ -89,7 +89,9 @@ void GameDic::Init()
 
     onBuilt.disconnect();
     onBuilt = Scene::Built.connect([](SceneObject& object) {
-        ShowOwnStoreObjects(object);
+        // Effects are built all through a battle; when no store keeps objects to itself there is nothing to look for.
+        if (std::ranges::any_of(Stores, [](const AppStore& store) { return !store.ShowOnlyObjects.empty(); }))
+            ShowOwnStoreObjects(object);
         Lang->Apply(object);
     });
 }

@@ -51,8 +51,14 @@ void Pose::Apply(std::size_t clip, float time, float weight)
         SceneObject* object = target.object;
         if (object && target.animated[0])
             object->SetLocalPosition({now[0], now[1], now[2]});
-        if (object && target.animated[1])
-            object->SetLocalEulerAngles({now[3], now[4], now[5]});
+        if (object && target.animated[1]) {
+            const Vec3 angles(now[3], now[4], now[5]);
+            if (angles != target.turnedAngles) {
+                target.turnedAngles = angles;
+                target.turned = Euler(angles);
+            }
+            object->SetLocalRotation(target.turned);
+        }
         if (object && target.animated[2])
             object->SetLocalScale({now[6], now[7], now[8]});
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "engine/animation/Clip.h"
@@ -28,6 +29,10 @@ private:
         Values rest{}, held{}, now{};
         /// Only these of position, rotation and scale are written, so that code can own the others.
         std::array<bool, 3> animated{};
+        /// The angles last written and the rotation they made: most frames of a clip hold some bones still, and
+        /// turning angles into a rotation costs more than comparing them. Not a number at first, so never equal.
+        Vec3 turnedAngles{std::numeric_limits<float>::quiet_NaN()};
+        Quat turned{};
     };
 
     struct Binding {

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/DataNode.h"
@@ -127,6 +129,17 @@ private:
     bool _kept = false;
 };
 
+/// The component as a T, or null. An object of a final class is one exactly when its type is that class, and asking
+/// that is far cheaper than a search of the class tree; component lookups run many times a frame.
+template <class T>
+T* AsComponent(Component* component)
+{
+    if constexpr (std::is_final_v<T>)
+        return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
+
 template <class T, class... Arguments>
 T& SceneObject::Add(Arguments&&... arguments)
 {
@@ -139,7 +152,7 @@ template <class T>
 T* SceneObject::Get() const
 {
     for (const auto& component : _components) {
-        if (T* match = dynamic_cast<T*>(component.get()))
+        if (T* match = AsComponent<T>(component.get()))
             return match;
     }
     return nullptr;
@@ -173,7 +186,7 @@ template <class T>
 void SceneObject::Collect(std::vector<T*>& found) const
 {
     for (const auto& component : _components) {
-        if (T* match = dynamic_cast<T*>(component.get()))
+        if (T* match = AsComponent<T>(component.get()))
             found.push_back(match);
     }
     for (const SceneObject* child : _children)
