@@ -244,8 +244,14 @@ void Painter::DrawGathered()
 
     glBindVertexArray(_vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_quadCount * 4 * sizeof(Vertex)), _vertices.data(),
-                 GL_STREAM_DRAW);
+    // The buffer keeps its storage from frame to frame: fresh storage every frame costs the driver an allocation and
+    // the pages' first touch, more than the copy itself. By the next frame the last one's draws are done with it.
+    const std::size_t bytes = _quadCount * 4 * sizeof(Vertex);
+    if (bytes > _bufferBytes) {
+        _bufferBytes = _vertices.size() * sizeof(Vertex);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_bufferBytes), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _vertices.data());
     const Batch* previous = nullptr;
     for (const Batch& batch : _batches) {
         Use(batch, previous);

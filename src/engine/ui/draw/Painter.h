@@ -96,6 +96,8 @@ private:
     /// Grows to the most that a frame has needed, and keeps its memory.
     std::vector<Vertex> _vertices;
     std::size_t _quadCount = 0;
+    /// The storage of the vertex buffer.
+    std::size_t _bufferBytes = 0;
     std::vector<Batch> _batches;
     /// Of the quads that follow.
     const Texture* _picture = nullptr;
