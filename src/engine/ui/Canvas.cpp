@@ -1,12 +1,14 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Curtain.h"
 #include "engine/ui/Widget.h"
 
 REGISTER_COMPONENT(Canvas);
@@ -16,7 +18,9 @@ namespace {
 constexpr float kInvisible = 0.002f;
 
 std::vector<Canvas*> canvases;
-std::vector<ShownWidget> shownWidgets;
+std::vector<ShownWidget> shownWidgets, sortedWidgets;
+std::vector<std::uint64_t> sortKeys;
+std::optional<std::size_t> closedCurtain;
 
 /// What the last arrangement was made of, against which it is checked before it is used again.
 struct Arranged {
@@ -26,37 +30,85 @@ struct Arranged {
 std::vector<Arranged> placedWidgets;
 int arrangedInFrame = -1;
 Box arrangedBounds;
+/// Whether some widget was listed with less depth than one before it.
+bool outOfOrder = false;
 
-void AddIfVisible(Widget& widget, ShownWidget shown, float drop)
+/// What a widget takes over from those above it.
+struct Inherited {
+    Box clip;
+    float alpha = 1;
+    float brightness = 1;
+    float drop = 0;
+    int depth = 0;
+};
+
+void AddIfVisible(Widget& widget, const Inherited& inherited)
 {
-    if (!widget.Enabled() || shown.alpha < kInvisible)
+    if (!widget.Enabled() || inherited.alpha < kInvisible)
         return;
+    Placement placement = widget.CanvasPlacement();
+    placedWidgets.push_back({&widget, placement});
+    placement.origin.y -= inherited.drop;
+    if (placement.IsFlat() ||
+        placement.Apply(widget.ContentBox().Union(widget.LocalBox())).Intersection(inherited.clip).IsEmpty())
+        return;
+    if (!shownWidgets.empty() && inherited.depth < shownWidgets.back().depth)
+        outOfOrder = true;
+    ShownWidget& shown = shownWidgets.emplace_back();
     shown.widget = &widget;
-    shown.placement = widget.CanvasPlacement();
-    placedWidgets.push_back({&widget, shown.placement});
-    shown.placement.origin.y -= drop;
-    shown.treeOrder = static_cast<int>(shownWidgets.size());
-    if (!shown.placement.IsFlat() &&
-        !shown.placement.Apply(widget.ContentBox().Union(widget.LocalBox())).Intersection(shown.clip).IsEmpty())
-        shownWidgets.push_back(shown);
+    shown.placement = placement;
+    shown.clip = inherited.clip;
+    shown.alpha = inherited.alpha;
+    shown.brightness = inherited.brightness;
+    shown.depth = inherited.depth;
+    shown.treeOrder = static_cast<int>(shownWidgets.size() - 1);
 }
 
-void Visit(SceneObject& object, ShownWidget inherited, float drop)
+void Visit(const SceneObject& object, const Inherited& above);
+
+void VisitChildren(const SceneObject& object, const Inherited& inherited)
 {
-    if (Widget* widget = object.Get<Widget>()) {
-        widget->UpdateAnchors();
-        inherited.alpha *= widget->Alpha();
-        inherited.brightness *= widget->GetPose().brightness;
-        inherited.depth += widget->Depth();
-        drop += widget->GetPose().drop;
-        AddIfVisible(*widget, inherited, drop);
-        drop += widget->GetPose().contentDrop;
-        if (widget->Clips())
-            inherited.clip = inherited.clip.Intersection(widget->CanvasBox());
-    }
-    for (SceneObject* child : object.Children())
+    for (const SceneObject* child : object.Children())
         if (child->ActiveSelf())
-            Visit(*child, inherited, drop);
+            Visit(*child, inherited);
+}
+
+void Visit(const SceneObject& object, const Inherited& above)
+{
+    Widget* widget = Widget::Of(object);
+    if (!widget) {
+        VisitChildren(object, above);
+        return;
+    }
+    widget->UpdateAnchors();
+    const Widget::Pose& pose = widget->GetPose();
+    Inherited inherited = above;
+    inherited.alpha *= widget->Alpha();
+    inherited.brightness *= pose.brightness;
+    inherited.depth += widget->Depth();
+    inherited.drop += pose.drop;
+    AddIfVisible(*widget, inherited);
+    inherited.drop += pose.contentDrop;
+    if (widget->Clips())
+        inherited.clip = inherited.clip.Intersection(widget->CanvasBox());
+    VisitChildren(object, inherited);
+}
+
+/// Orders the widgets by depth, and those of one depth as they lie in the tree.
+void SortByDepth()
+{
+    if (!outOfOrder)
+        return;
+    // Sorting keys of depth and place is quicker than moving the widgets themselves about.
+    sortKeys.clear();
+    for (const ShownWidget& shown : shownWidgets)
+        sortKeys.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(shown.depth) ^ 0x80000000U) << 32 |
+                           static_cast<std::uint32_t>(shown.treeOrder));
+    std::ranges::sort(sortKeys);
+    sortedWidgets.clear();
+    for (const std::uint64_t key : sortKeys)
+        sortedWidgets.push_back(shownWidgets[key & 0xFFFFFFFFU]);
+    shownWidgets.swap(sortedWidgets);
 }
 
 } // namespace
@@ -86,10 +138,11 @@ std::span<const ShownWidget> Canvas::Arrange()
 {
     shownWidgets.clear();
     placedWidgets.clear();
+    outOfOrder = false;
     for (Canvas* canvas : canvases)
-        Visit(canvas->Object(), {.clip = Bounds()}, 0);
-    std::ranges::sort(shownWidgets, {},
-                      [](const ShownWidget& shown) { return std::pair(shown.depth, shown.treeOrder); });
+        Visit(canvas->Object(), {.clip = Bounds()});
+    SortByDepth();
+    closedCurtain = Curtain::FindClosed(shownWidgets);
     _changed = false;
     arrangedInFrame = Time::FrameCount();
     arrangedBounds = Bounds();
@@ -103,6 +156,11 @@ std::span<const ShownWidget> Canvas::Arrangement()
                            return placed.widget->CanvasPlacement() == placed.placement;
                        });
     return holds ? shownWidgets : Arrange();
+}
+
+std::optional<std::size_t> Canvas::ClosedCurtain()
+{
+    return closedCurtain;
 }
 
 Canvas::~Canvas()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 
 #include "engine/scene/Component.h"
@@ -45,6 +47,8 @@ public:
     /// The list as last arranged, while that was in the scene's present frame and no widget has changed or moved
     /// since; otherwise arranges anew. A change in the order of objects outside a frame calls for `Arrange`.
     static std::span<const ShownWidget> Arrangement();
+    /// The index in the last arrangement of the frontmost widget that hides all behind it, as `Curtain` finds it.
+    static std::optional<std::size_t> ClosedCurtain();
     /// Widgets say so themselves when they change in a way that the arrangement depends on.
     static void MarkChanged() { _changed = true; }
 

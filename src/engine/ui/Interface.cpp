@@ -2,7 +2,6 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Curtain.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/draw/Painter.h"
 
@@ -20,7 +19,8 @@ Interface::~Interface() = default;
 
 void Interface::Arrange()
 {
-    _hidesWorld = Curtain::FindClosed(Canvas::Arrange()).has_value();
+    Canvas::Arrange();
+    _hidesWorld = Canvas::ClosedCurtain().has_value();
 }
 
 void Interface::BeginFrame()
@@ -35,7 +35,7 @@ void Interface::Draw()
         _painter = std::make_unique<Painter>();
     _painter->Begin(Canvas::Bounds(), Screen::Size());
     const std::span<const ShownWidget> widgets = Canvas::Arrangement();
-    for (const ShownWidget& shown : widgets.subspan(Curtain::FindClosed(widgets).value_or(0))) {
+    for (const ShownWidget& shown : widgets.subspan(Canvas::ClosedCurtain().value_or(0))) {
         _painter->Place(shown.placement, shown.alpha, shown.brightness, shown.clip);
         shown.widget->Draw(*_painter);
     }

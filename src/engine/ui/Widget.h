@@ -26,6 +26,12 @@ public:
         bool operator==(const Pose&) const = default;
     };
 
+    /// The widget of an object that is active, or that was built from a description; null when it has none. Much
+    /// quicker than `Get<Widget>()`, which also finds one added by code to an object that has never been active.
+    static Widget* Of(const SceneObject& object);
+
+    ~Widget() override;
+
     Vec2 Size() const { return _size; }
     float Width() const { return _size.x; }
     float Height() const { return _size.y; }
@@ -59,7 +65,11 @@ public:
     void SetAnchorOffset(Edge edge, float offset);
     void SetAnchorShare(Edge edge, float share);
     /// Follows the anchors now; the canvas does so every frame.
-    void UpdateAnchors();
+    void UpdateAnchors()
+    {
+        if (_anchored)
+            FollowAnchors();
+    }
 
     /// "alpha", "width" and "height".
     bool SetProperty(std::string_view name, float value) override;
@@ -68,6 +78,7 @@ public:
 
 protected:
     void Bind(Binder& layout) override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -84,6 +95,7 @@ protected:
     Paint PaintWith(const std::array<Color, 2>& gradient) const;
 
 private:
+    void FollowAnchors();
     Anchor& AnchorToChange(Edge edge);
     /// In the space of the object's parent; nothing while that is scaled flat.
     std::optional<Box> AnchorTargetBox() const;
@@ -96,5 +108,7 @@ private:
     bool _clips = false;
     Pose _pose;
     Anchors _anchors;
+    /// Whether `_anchors` holds anything.
+    bool _anchored = false;
     std::optional<Box> _anchoredTo;
 };

@@ -28,8 +28,20 @@ TEST_F(CurtainTest, HidesWhatIsBehindOnlyWhileItFillsTheScreenUnfaded)
             Build("{Canvas: {}, children: [{Widget: {size: [9, 9]}}, " + test.curtain + ", {Widget: {size: [9, 9]}}]}");
         RunFrames(1);
         EXPECT_EQ(Curtain::FindClosed(Canvas::Arrange()), test.closedAt);
+        EXPECT_EQ(Canvas::ClosedCurtain(), test.closedAt);
         root.SetActive(false);
     }
+}
+
+TEST_F(CurtainTest, HidesNothingWhileSwitchedOff)
+{
+    SceneObject& root =
+        Build("{Canvas: {}, children: [{Widget: {size: [9, 9]}}, {Widget: {stretch: 0}, Curtain: {}}]}");
+    RunFrames(1);
+    EXPECT_EQ(Canvas::ClosedCurtain(), 1);
+    root.Children().back()->Get<Curtain>()->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_EQ(Canvas::ClosedCurtain(), std::nullopt);
 }
 
 } // namespace

@@ -129,6 +129,25 @@ TEST_F(Widgets, TheArrangementKeptForDrawingFollowsChangesMadeOutsideAFrame)
     EXPECT_EQ(shown(), Shown());
 }
 
+TEST_F(Widgets, EachObjectKnowsItsWidgetThroughBirthsAndDeaths)
+{
+    SceneObject& root = Build("{Canvas: {}, children: [{name: row, repeat: 600, Sprite: {size: 4}}, {name: bare}]}");
+    RunFrames(1);
+    std::vector<SceneObject*> rows(root.Children().begin(), root.Children().end() - 1);
+    SceneObject& bare = *root.Find("bare");
+    EXPECT_EQ(Widget::Of(bare), nullptr);
+    Widget& added = bare.Add<Widget>();
+    EXPECT_EQ(Widget::Of(bare), &added);
+
+    // Those that stay are still found as others leave around them.
+    for (std::size_t i = 0; i < rows.size(); i += 3)
+        rows[i]->Destroy();
+    RunFrames(1);
+    for (std::size_t i = 1; i < rows.size(); i += i % 3 == 1 ? 1 : 2)
+        ASSERT_EQ(Widget::Of(*rows[i]), rows[i]->Get<Widget>()) << i;
+    EXPECT_EQ(Canvas::Arrangement().size(), 400);
+}
+
 TEST(SpriteMesh, EveryModeCoversExactlyItsFilledShareOfTheBox)
 {
     for (const SpriteMode mode : {SpriteMode::Auto, SpriteMode::Simple, SpriteMode::Tiled})
