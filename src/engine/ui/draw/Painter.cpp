@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include <GLES3/gl3.h>
 
@@ -23,6 +24,14 @@ constexpr float kCapitalHeight = 0.68f;
 constexpr float kFullSizeDensity = 2.35f;
 /// In pixels: about as many as the plain shader must draw to save what a draw call costs.
 constexpr float kBroadArea = 10000;
+/// How many batches back a quad may look for one to join.
+constexpr std::size_t kLookBack = 16;
+
+/// Whether the boxes share so much as a point.
+bool Touch(const Box& a, const Box& b)
+{
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
 
 void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t stride, std::size_t offset)
 {
@@ -55,9 +64,10 @@ Painter::Painter() : _vertices(kFirstQuads * 4)
 
 void Painter::Begin(const Box& canvas, Vec2 pixels)
 {
-    _canvas = _clip = canvas;
     _pixels = pixels;
     _pixelsPerUnit = pixels / canvas.Size();
+    _canvas = canvas;
+    Place({}, 1, 1, canvas);
     _picture = nullptr;
     _drawCalls = 0;
 }
@@ -70,6 +80,9 @@ void Painter::End()
 void Painter::Place(const Placement& placement, float alpha, float brightness, const Box& clip)
 {
     _clip = clip;
+    // A pixel that the clip reaches into is drawn, and with it every sample that falls in it.
+    const Vec2 pixel = 1.0f / _pixelsPerUnit;
+    _reach = {clip.min - pixel, clip.max + pixel};
     _placement = placement;
     _alpha = alpha;
     _brightness = brightness;
@@ -81,7 +94,10 @@ void Painter::DrawMesh(const SpriteAtlas::Region& picture, std::span<const MeshQ
     _picture = picture.texture;
 
     const bool plain = paint.bottom == paint.top;
-    const Rgba plainColor = Pack(paint, 0);
+    const Rgba plainColor = plain ? PackPlain(paint) : Rgba{};
+    // With premultiplied alpha, a colour of nothing but zeros leaves the screen as it was.
+    if (plain && plainColor == Rgba{})
+        return;
     const Vec2 style(paint.greyed ? 1 : 0, 0);
     const Vec2 pixels = _placement.Apply(box).Size() * _pixelsPerUnit;
     const bool mayBePlain = !paint.greyed && (pixels.x * pixels.y >= kBroadArea || TakesPlain());
@@ -90,14 +106,21 @@ void Painter::DrawMesh(const SpriteAtlas::Region& picture, std::span<const MeshQ
         MeshQuad placed = quad;
         for (MeshCorner& corner : placed)
             corner = {_placement.Apply(corner.position), picture.uv.min + uvSize * corner.uv};
-        const bool isPlain = mayBePlain && !NeedsMipmap(placed);
-        Vertex* vertices = AddQuad(isPlain ? Brush::Plain : Brush::General);
-        if (isPlain)
-            _batches.back().plainPixels += PixelsCovered(placed);
-        for (std::size_t i = 0; i < quad.size(); ++i) {
-            const Rgba color = plain ? plainColor : Pack(paint, (quad[i].position.y - box.min.y) / box.Size().y);
-            vertices[i] = {placed[i].position, placed[i].uv, color, style};
+        const Box covered = Covered(placed);
+        if (covered.IsEmpty())
+            continue;
+        std::array<Rgba, 4> colors{plainColor, plainColor, plainColor, plainColor};
+        if (!plain) {
+            for (std::size_t i = 0; i < quad.size(); ++i)
+                colors[i] = Pack(paint, (quad[i].position.y - box.min.y) / box.Size().y);
+            if (colors == std::array<Rgba, 4>{})
+                continue;
         }
+        const bool isPlain = mayBePlain && !NeedsMipmap(placed);
+        Vertex* vertices =
+            AddQuad(isPlain ? Brush::Plain : Brush::General, covered, isPlain ? PixelsCovered(placed) : 0);
+        for (std::size_t i = 0; i < quad.size(); ++i)
+            vertices[i] = {placed[i].position, placed[i].uv, colors[i], style};
     }
 }
 
@@ -136,6 +159,8 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, float grow
     }
     if (!region || region->area.IsEmpty())
         return;
+    // Letters need no picture, and so may join a batch of any.
+    _picture = nullptr;
 
     const float pixelsPerEm = fontSize * _pixelsPerUnit.y * glm::length(_placement.yAxis);
     const float growth = std::min(grow / fontSize, kFieldReach * 0.8f);
@@ -145,13 +170,22 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, float grow
     const float trim = std::max(kFieldReach - growth - 1 / pixelsPerEm, 0.5f / GlyphField::kPixelsPerEm);
     const Vec2 low = region->area.min + trim, high = region->area.max - trim;
     const Vec2 uvTrim = region->uv.Size() * trim / region->area.Size();
-    const Rgba bottom = Pack(paint, low.y / kCapitalHeight), top = Pack(paint, high.y / kCapitalHeight);
+    const bool plain = paint.bottom == paint.top;
+    const Rgba bottom = plain ? PackPlain(paint) : Pack(paint, low.y / kCapitalHeight);
+    const Rgba top = plain ? bottom : Pack(paint, high.y / kCapitalHeight);
+    if (bottom == Rgba{} && top == Rgba{})
+        return;
 
-    const MeshQuad quad =
+    MeshQuad quad =
         QuadOf({pen + low * fontSize, pen + high * fontSize}, {region->uv.min + uvTrim, region->uv.max - uvTrim});
-    Vertex* vertices = AddQuad(Brush::General);
+    for (MeshCorner& corner : quad)
+        corner.position = _placement.Apply(corner.position);
+    const Box covered = Covered(quad);
+    if (covered.IsEmpty())
+        return;
+    Vertex* vertices = AddQuad(Brush::General, covered);
     for (std::size_t i = 0; i < quad.size(); ++i)
-        vertices[i] = {_placement.Apply(quad[i].position), quad[i].uv, i == 1 || i == 2 ? top : bottom, style};
+        vertices[i] = {quad[i].position, quad[i].uv, i == 1 || i == 2 ? top : bottom, style};
 }
 
 Painter::Rgba Painter::Pack(const Paint& paint, float height) const
@@ -160,7 +194,11 @@ Painter::Rgba Painter::Pack(const Paint& paint, float height) const
     const auto blend = [share](float bottom, float top) {
         return std::clamp(bottom + (top - bottom) * share, 0.0f, 1.0f);
     };
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lrint(value * 255)); };
+    const auto byte = [](float value) {
+        // Rounds to the nearest, and a tie to the even one, as lrint does: a float that large keeps no fraction.
+        constexpr float kNoFraction = 8388608;
+        return static_cast<std::uint8_t>(value * 255 + kNoFraction - kNoFraction);
+    };
     const float alpha = blend(paint.bottom.a, paint.top.a) * _alpha;
     const float light = alpha * _brightness;
     // With premultiplied alpha, light that covers nothing is added.
@@ -168,19 +206,80 @@ Painter::Rgba Painter::Pack(const Paint& paint, float height) const
             byte(blend(paint.bottom.b, paint.top.b) * light), byte(paint.additive ? 0 : alpha)};
 }
 
-Painter::Vertex* Painter::AddQuad(Brush brush)
+Painter::Rgba Painter::PackPlain(const Paint& paint)
+{
+    PackedPaint& last = _lastPlain;
+    if (last.color != paint.bottom || last.additive != paint.additive || last.alpha != _alpha ||
+        last.brightness != _brightness)
+        last = {paint.bottom, paint.additive, _alpha, _brightness, Pack(paint, 0)};
+    return last.packed;
+}
+
+Box Painter::Covered(const MeshQuad& onCanvas) const
+{
+    const auto [left, right] =
+        std::minmax({onCanvas[0].position.x, onCanvas[1].position.x, onCanvas[2].position.x, onCanvas[3].position.x});
+    const auto [bottom, top] =
+        std::minmax({onCanvas[0].position.y, onCanvas[1].position.y, onCanvas[2].position.y, onCanvas[3].position.y});
+    return {{std::max(left, _reach.min.x), std::max(bottom, _reach.min.y)},
+            {std::min(right, _reach.max.x), std::min(top, _reach.max.y)}};
+}
+
+Painter::Vertex* Painter::AddQuad(Brush brush, const Box& covered, float plainPixels)
 {
     if (_quadCount == kMostQuads)
         DrawGathered();
     if (_vertices.size() == 4 * _quadCount)
         _vertices.resize(2 * _vertices.size());
 
-    const Batch next{.firstQuad = _quadCount, .quadCount = 1, .brush = brush, .picture = _picture, .clip = _clip};
-    if (!_batches.empty() && Joins(_batches.back(), next))
-        Append(_batches.back(), next);
-    else
-        _batches.push_back(next);
+    // Most quads join the last batch.
+    const Batch* last = _batches.empty() ? nullptr : &_batches.back();
+    const bool joinsLast = last && last->brush == brush && last->clip == _clip &&
+                           (!last->picture || !_picture || last->picture == _picture);
+    Batch& batch = joinsLast ? _batches.back() : _batches[BatchFor(brush, covered)];
+    batch.bounds = batch.quadCount == 0 ? covered : batch.bounds.Union(covered);
+    ++batch.quadCount;
+    batch.plainPixels += plainPixels;
+    if (!batch.picture)
+        batch.picture = _picture;
+    const auto quad = static_cast<std::uint32_t>(_quadCount);
+    if (batch.lastRun != kNoRun && _runs[batch.lastRun].firstQuad + _runs[batch.lastRun].quadCount == quad) {
+        ++_runs[batch.lastRun].quadCount;
+    } else {
+        const auto run = static_cast<std::uint32_t>(_runs.size());
+        _runs.push_back({.firstQuad = quad, .quadCount = 1});
+        (batch.lastRun == kNoRun ? batch.firstRun : _runs[batch.lastRun].next) = run;
+        batch.lastRun = run;
+    }
     return &_vertices[4 * _quadCount++];
+}
+
+std::size_t Painter::BatchFor(Brush brush, const Box& covered)
+{
+    const Batch next{.brush = brush, .picture = _picture, .clip = _clip};
+    const std::size_t count = _batches.size();
+    // The quad may be drawn before any batch that it does not touch, so it goes back as far as it can: into the
+    // earliest batch there of its own picture, or else into the batch that it touches if that takes it in, or else
+    // into a new one as far back. It goes into no other batch that takes it in, whose reach it would only widen, so
+    // that less stands in the way of what follows.
+    std::size_t earliest = count;
+    std::optional<std::size_t> joined;
+    for (std::size_t i = count; i > 0 && count - i < kLookBack; --i) {
+        const Batch& batch = _batches[i - 1];
+        const bool joins = Joins(batch, next);
+        if (joins && batch.picture == next.picture)
+            joined = i - 1;
+        if (Touch(batch.bounds, covered)) {
+            if (joins && !joined)
+                joined = i - 1;
+            break;
+        }
+        earliest = i - 1;
+    }
+    if (joined)
+        return *joined;
+    _batches.insert(_batches.begin() + static_cast<std::ptrdiff_t>(earliest), next);
+    return earliest;
 }
 
 bool Painter::Joins(const Batch& batch, const Batch& next)
@@ -194,8 +293,42 @@ void Painter::Append(Batch& batch, const Batch& next)
 {
     batch.quadCount += next.quadCount;
     batch.plainPixels += next.plainPixels;
+    batch.bounds = batch.bounds.Union(next.bounds);
     if (!batch.picture)
         batch.picture = next.picture;
+    Run& last = _runs[batch.lastRun];
+    const Run& first = _runs[next.firstRun];
+    if (last.firstQuad + last.quadCount != first.firstQuad) {
+        last.next = next.firstRun;
+        batch.lastRun = next.lastRun;
+        return;
+    }
+    last.quadCount += first.quadCount;
+    last.next = first.next;
+    if (next.lastRun != next.firstRun)
+        batch.lastRun = next.lastRun;
+}
+
+std::span<const Painter::Vertex> Painter::VerticesInOrder()
+{
+    bool inPlace = true;
+    std::size_t first = 0;
+    for (Batch& batch : _batches) {
+        const Run& run = _runs[batch.firstRun];
+        inPlace = inPlace && run.next == kNoRun && run.firstQuad == first;
+        batch.firstQuad = first;
+        first += batch.quadCount;
+    }
+    if (inPlace)
+        return {_vertices.data(), 4 * _quadCount};
+
+    if (_ordered.size() < _vertices.size())
+        _ordered.resize(_vertices.size());
+    Vertex* out = _ordered.data();
+    for (const Batch& batch : _batches)
+        for (std::uint32_t run = batch.firstRun; run != kNoRun; run = _runs[run].next)
+            out = std::copy_n(&_vertices[4 * _runs[run].firstQuad], 4 * _runs[run].quadCount, out);
+    return {_ordered.data(), 4 * _quadCount};
 }
 
 void Painter::JoinBatches()
@@ -206,10 +339,9 @@ void Painter::JoinBatches()
         Batch* previous = joined > 0 ? &_batches[joined - 1] : nullptr;
         if (batch.brush == Brush::Plain) {
             // The general brush reads these pictures at full size too, and draws them alike.
-            const Batch general{.firstQuad = batch.firstQuad,
-                                .quadCount = batch.quadCount,
-                                .picture = batch.picture,
-                                .clip = batch.clip};
+            Batch general = batch;
+            general.brush = Brush::General;
+            general.plainPixels = 0;
             const Batch* next = i + 1 < _batches.size() ? &_batches[i + 1] : nullptr;
             const int callsSpared = int{previous && Joins(*previous, general)} + int{next && Joins(general, *next)};
             if (batch.plainPixels < static_cast<float>(callsSpared) * kBroadArea)
@@ -246,12 +378,12 @@ void Painter::DrawGathered()
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Id());
     // The buffer keeps its storage from frame to frame: fresh storage every frame costs the driver an allocation and
     // the pages' first touch, more than the copy itself. By the next frame the last one's draws are done with it.
-    const std::size_t bytes = _quadCount * 4 * sizeof(Vertex);
-    if (bytes > _bufferBytes) {
+    const std::span<const Vertex> vertices = VerticesInOrder();
+    if (vertices.size_bytes() > _bufferBytes) {
         _bufferBytes = _vertices.size() * sizeof(Vertex);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_bufferBytes), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
     const Batch* previous = nullptr;
     for (const Batch& batch : _batches) {
         Use(batch, previous);
@@ -269,6 +401,7 @@ void Painter::DrawGathered()
     glDisable(GL_BLEND);
 
     _batches.clear();
+    _runs.clear();
     _quadCount = 0;
 }
 

@@ -20,7 +20,8 @@ struct Paint {
 };
 
 /// Gathers the interface's quads for a frame and draws them at its end, in as few calls as textures, brushes and
-/// clipping allow. Needs OpenGL.
+/// clipping allow. A quad that covers nothing drawn since a call of its kind may join that call, and a quad that would
+/// change nothing on the screen is left out. Needs OpenGL.
 class Painter {
 public:
     Painter();
@@ -57,8 +58,18 @@ private:
     /// that need no mipmap.
     enum class Brush { General, Plain };
 
+    static constexpr std::uint32_t kNoRun = ~std::uint32_t{0};
+
+    /// Quads gathered one after another, which all go to one batch.
+    struct Run {
+        std::uint32_t firstQuad = 0, quadCount = 0;
+        /// The batch's next run.
+        std::uint32_t next = kNoRun;
+    };
+
     /// Quads that one call draws.
     struct Batch {
+        /// Where they lie among the quads as drawn, once the batches are final.
         std::size_t firstQuad = 0, quadCount = 0;
         Brush brush = Brush::General;
         /// Null for letters alone.
@@ -66,6 +77,9 @@ private:
         Box clip;
         /// What its quads cover when it is plain, which is what that brush saves on.
         float plainPixels = 0;
+        /// Around all that its quads may touch.
+        Box bounds;
+        std::uint32_t firstRun = kNoRun, lastRun = kNoRun;
     };
 
     /// Whether the last batch is plain, and open to what follows.
@@ -73,10 +87,20 @@ private:
     bool NeedsMipmap(const MeshQuad& onCanvas) const;
     float PixelsCovered(const MeshQuad& onCanvas) const;
     Rgba Pack(const Paint& paint, float height) const;
-    Vertex* AddQuad(Brush brush);
+    /// The colour of a paint without a gradient, as it was for the last such paint when nothing has changed.
+    Rgba PackPlain(const Paint& paint);
+    /// Around the corners, and within reach of the clip; empty when it covers nothing there.
+    Box Covered(const MeshQuad& onCanvas) const;
+    /// Room for the corners of a quad that covers `covered`, in the batch that it is best drawn with.
+    Vertex* AddQuad(Brush brush, const Box& covered, float plainPixels = 0);
+    /// The batch that a quad of the present picture and clip joins when the last batch does not take it in; a new one
+    /// if none may.
+    std::size_t BatchFor(Brush brush, const Box& covered);
     /// Whether one call can draw `batch` and then `next`.
     static bool Joins(const Batch& batch, const Batch& next);
-    static void Append(Batch& batch, const Batch& next);
+    void Append(Batch& batch, const Batch& next);
+    /// Lays the quads out batch by batch, where they are not so already, and says where the batches begin.
+    std::span<const Vertex> VerticesInOrder();
     /// Joins neighbouring batches, also by giving the general brush a plain batch that saves less than the calls that
     /// part it from its neighbours cost.
     void JoinBatches();
@@ -94,16 +118,25 @@ private:
     GlyphAtlas _glyphs;
 
     /// Grows to the most that a frame has needed, and keeps its memory.
-    std::vector<Vertex> _vertices;
+    std::vector<Vertex> _vertices, _ordered;
     std::size_t _quadCount = 0;
     /// The storage of the vertex buffer.
     std::size_t _bufferBytes = 0;
     std::vector<Batch> _batches;
+    std::vector<Run> _runs;
     /// Of the quads that follow.
     const Texture* _picture = nullptr;
     Box _canvas, _clip;
     Vec2 _pixels{1, 1}, _pixelsPerUnit{1, 1};
     Placement _placement;
     float _alpha = 1, _brightness = 1;
+    /// The clip widened by what rounding and samples within a pixel may reach.
+    Box _reach;
+    struct PackedPaint {
+        Color color;
+        bool additive = false;
+        float alpha = -1, brightness = -1;
+        Rgba packed{};
+    } _lastPlain;
     int _drawCalls = 0;
 };
