@@ -58,7 +58,7 @@ void Sprite::Draw(Painter& painter)
     Paint paint = PaintWith(_gradient);
     paint.greyed = _greyed || _standIn.greyed;
     paint.additive = _additive;
-    painter.DrawMesh(painter.Sprites().Find(*art), _mesh, _shape.box, paint);
+    painter.DrawMesh(painter.Sprites().Find(*art, _found), _mesh, _shape.box, paint);
 }
 
 void Sprite::Bind(Binder& layout)

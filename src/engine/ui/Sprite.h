@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Widget.h"
+#include "engine/ui/draw/SpriteAtlas.h"
 #include "engine/ui/draw/SpriteMesh.h"
 
 struct SpriteArt;
@@ -49,4 +50,5 @@ private:
     bool _additive = false;
     SpriteShape _shape, _meshShape;
     std::vector<MeshQuad> _mesh;
+    SpriteAtlas::Memo _found;
 };

@@ -48,10 +48,25 @@ Image WithMargin(const Image& picture)
 
 SpriteAtlas::Region SpriteAtlas::Find(const SpriteArt& art)
 {
-    if (art.size.x * art.size.y > kLargestSharedArea || std::max(art.size.x, art.size.y) > kLongestShared)
+    if (IsAlone(art))
         return {&Alone(art, false)};
     const auto known = _regions.find(&art);
     return known != _regions.end() ? known->second : _regions[&art] = Pack(art);
+}
+
+SpriteAtlas::Region SpriteAtlas::Find(const SpriteArt& art, Memo& memo)
+{
+    if (memo.atlas == _serial && memo.art == &art)
+        return memo.region;
+    const Region region = Find(art);
+    if (!IsAlone(art))
+        memo = {_serial, &art, region};
+    return region;
+}
+
+bool SpriteAtlas::IsAlone(const SpriteArt& art)
+{
+    return art.size.x * art.size.y > kLargestSharedArea || std::max(art.size.x, art.size.y) > kLongestShared;
 }
 
 void SpriteAtlas::BeginFrame(std::size_t pixelsToKeep)

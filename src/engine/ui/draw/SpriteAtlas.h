@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <utility>
@@ -21,8 +22,19 @@ public:
         Box uv{{0, 1}, {1, 0}};
     };
 
+    /// Where one sprite was last found, if it is on a shared page.
+    struct Memo {
+        std::uint64_t atlas = 0;
+        const SpriteArt* art = nullptr;
+        Region region;
+    };
+
+    SpriteAtlas() : _serial(++_made) {}
+
     /// Adds the sprite on first use. The region holds until the frame ends.
     Region Find(const SpriteArt& art);
+    /// The same, answered by the memo while it holds: a sprite on a shared page stays where it is.
+    Region Find(const SpriteArt& art, Memo& memo);
     /// The sprite on a texture of its own, which repeats.
     const Texture& Repeating(const SpriteArt& art) { return Alone(art, true); }
 
@@ -40,6 +52,8 @@ private:
         unsigned lastUsed = 0;
     };
 
+    /// Whether the sprite has a texture of its own.
+    static bool IsAlone(const SpriteArt& art);
     Region Pack(const SpriteArt& art);
     const Texture& Alone(const SpriteArt& art, bool repeat);
 
@@ -49,4 +63,7 @@ private:
     std::map<std::pair<const SpriteArt*, bool>, OwnTexture> _alone;
     std::size_t _pixelsAlone = 0;
     unsigned _frame = 0;
+    /// Tells this atlas from any other, also one made later at the same address.
+    std::uint64_t _serial;
+    static inline std::uint64_t _made = 0;
 };
