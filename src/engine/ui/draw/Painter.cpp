@@ -309,26 +309,39 @@ void Painter::Append(Batch& batch, const Batch& next)
         batch.lastRun = next.lastRun;
 }
 
-std::span<const Painter::Vertex> Painter::VerticesInOrder()
+void Painter::UploadInOrder()
 {
-    bool inPlace = true;
-    std::size_t first = 0;
-    for (Batch& batch : _batches) {
-        const Run& run = _runs[batch.firstRun];
-        inPlace = inPlace && run.next == kNoRun && run.firstQuad == first;
-        batch.firstQuad = first;
-        first += batch.quadCount;
+    // The buffer keeps its storage from frame to frame: fresh storage every frame costs the driver an allocation and
+    // the pages' first touch, more than the copy itself. By the next frame the last one's draws are done with it.
+    if (4 * _quadCount * sizeof(Vertex) > _bufferBytes) {
+        _bufferBytes = _vertices.size() * sizeof(Vertex);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_bufferBytes), nullptr, GL_STREAM_DRAW);
     }
-    if (inPlace)
-        return {_vertices.data(), 4 * _quadCount};
-
-    if (_ordered.size() < _vertices.size())
-        _ordered.resize(_vertices.size());
-    Vertex* out = _ordered.data();
-    for (const Batch& batch : _batches)
-        for (std::uint32_t run = batch.firstRun; run != kNoRun; run = _runs[run].next)
-            out = std::copy_n(&_vertices[4 * _runs[run].firstQuad], 4 * _runs[run].quadCount, out);
-    return {_ordered.data(), 4 * _quadCount};
+    // A stretch of quads that were gathered one after another and are drawn so goes up in one piece. In quads.
+    std::size_t to = 0, from = 0, length = 0;
+    const auto send = [&] {
+        constexpr std::size_t kQuadBytes = 4 * sizeof(Vertex);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(to * kQuadBytes),
+                        static_cast<GLsizeiptr>(length * kQuadBytes), &_vertices[4 * from]);
+    };
+    std::size_t place = 0;
+    for (Batch& batch : _batches) {
+        batch.firstQuad = place;
+        for (std::uint32_t index = batch.firstRun; index != kNoRun; index = _runs[index].next) {
+            const Run& run = _runs[index];
+            if (length > 0 && from + length == run.firstQuad) {
+                length += run.quadCount;
+            } else {
+                if (length > 0)
+                    send();
+                to = place;
+                from = run.firstQuad;
+                length = run.quadCount;
+            }
+            place += run.quadCount;
+        }
+    }
+    send();
 }
 
 void Painter::JoinBatches()
@@ -376,14 +389,7 @@ void Painter::DrawGathered()
 
     glBindVertexArray(_vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Id());
-    // The buffer keeps its storage from frame to frame: fresh storage every frame costs the driver an allocation and
-    // the pages' first touch, more than the copy itself. By the next frame the last one's draws are done with it.
-    const std::span<const Vertex> vertices = VerticesInOrder();
-    if (vertices.size_bytes() > _bufferBytes) {
-        _bufferBytes = _vertices.size() * sizeof(Vertex);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_bufferBytes), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
+    UploadInOrder();
     const Batch* previous = nullptr;
     for (const Batch& batch : _batches) {
         Use(batch, previous);

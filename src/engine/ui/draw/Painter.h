@@ -99,8 +99,8 @@ private:
     /// Whether one call can draw `batch` and then `next`.
     static bool Joins(const Batch& batch, const Batch& next);
     void Append(Batch& batch, const Batch& next);
-    /// Lays the quads out batch by batch, where they are not so already, and says where the batches begin.
-    std::span<const Vertex> VerticesInOrder();
+    /// Fills the bound buffer with the quads batch by batch, and says where each batch begins there.
+    void UploadInOrder();
     /// Joins neighbouring batches, also by giving the general brush a plain batch that saves less than the calls that
     /// part it from its neighbours cost.
     void JoinBatches();
@@ -118,7 +118,7 @@ private:
     GlyphAtlas _glyphs;
 
     /// Grows to the most that a frame has needed, and keeps its memory.
-    std::vector<Vertex> _vertices, _ordered;
+    std::vector<Vertex> _vertices;
     std::size_t _quadCount = 0;
     /// The storage of the vertex buffer.
     std::size_t _bufferBytes = 0;
