@@ -46,10 +46,13 @@ Curtain::~Curtain()
 void Curtain::OnEnable()
 {
     curtainObjects.push_back(&Object());
+    Canvas::MarkChanged();
 }
 
 void Curtain::OnDisable()
 {
-    if (const auto mine = std::ranges::find(curtainObjects, &Object()); mine != curtainObjects.end())
+    if (const auto mine = std::ranges::find(curtainObjects, &Object()); mine != curtainObjects.end()) {
         curtainObjects.erase(mine);
+        Canvas::MarkChanged();
+    }
 }

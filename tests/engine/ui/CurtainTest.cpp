@@ -39,8 +39,9 @@ TEST_F(CurtainTest, HidesNothingWhileSwitchedOff)
         Build("{Canvas: {}, children: [{Widget: {size: [9, 9]}}, {Widget: {stretch: 0}, Curtain: {}}]}");
     RunFrames(1);
     EXPECT_EQ(Canvas::ClosedCurtain(), 1);
+    // Also outside a frame.
     root.Children().back()->Get<Curtain>()->SetEnabled(false);
-    RunFrames(1);
+    Canvas::Arrangement();
     EXPECT_EQ(Canvas::ClosedCurtain(), std::nullopt);
 }
 
