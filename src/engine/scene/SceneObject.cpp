@@ -6,8 +6,8 @@
 #include "engine/scene/Scene.h"
 
 SceneObject::SceneObject(std::string name, SceneObject* parent, bool active)
-    : _name(std::move(name)), _parent(parent), _activeSelf(active),
-      _activeInHierarchy(active && (!parent || parent->_activeInHierarchy))
+    : _parent(parent), _activeSelf(active), _activeInHierarchy(active && (!parent || parent->_activeInHierarchy)),
+      _name(std::move(name))
 {
     Siblings().push_back(this);
     ++Scene::_objectCount;
@@ -141,6 +141,7 @@ void SceneObject::MarkMoved()
     // Everything below an object that is marked is marked already.
     if (std::exchange(_moved, true))
         return;
+    ++_moveCount;
     for (SceneObject* child : _children)
         child->MarkMoved();
 }

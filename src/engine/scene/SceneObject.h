@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -54,6 +55,9 @@ public:
 
     // The transform in the world.
     const Mat4& WorldMatrix() const;
+    /// How often an object whose world matrix was up to date has moved: while it stays the same, no world matrix asked
+    /// for since then has changed.
+    static std::uint64_t MoveCount() { return _moveCount; }
     Vec3 Position() const { return WorldMatrix()[3]; }
     Quat Rotation() const;
     Vec3 Right() const { return Rotation() * kRight; }
@@ -112,21 +116,23 @@ private:
     template <class T>
     void Collect(std::vector<T*>& found) const;
 
-    std::string _name;
+    // What a walk of the tree reads of every object comes first, to share as few cache lines as it can.
     SceneObject* _parent;
     std::vector<SceneObject*> _children;
-    std::vector<std::unique_ptr<Component>> _components;
-    DataNode _description;
-
-    Vec3 _position{0}, _scale{1};
-    Quat _rotation = kNoRotation;
-    mutable Mat4 _world{1};
-    mutable bool _moved = true;
-
     bool _activeSelf, _activeInHierarchy;
     /// Set while a description is being built, so that nothing wakes before all is bound.
     bool _underConstruction = false;
     bool _kept = false;
+    mutable bool _moved = true;
+    Vec3 _position{0}, _scale{1};
+    Quat _rotation = kNoRotation;
+    mutable Mat4 _world{1};
+
+    std::vector<std::unique_ptr<Component>> _components;
+    std::string _name;
+    DataNode _description;
+
+    static inline std::uint64_t _moveCount = 0;
 };
 
 /// The component as a T, or null. An object of a final class is one exactly when its type is that class, and asking

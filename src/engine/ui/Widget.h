@@ -107,8 +107,8 @@ private:
     int _depth = 0;
     bool _clips = false;
     Pose _pose;
-    Anchors _anchors;
-    /// Whether `_anchors` holds anything.
+    /// Whether `_anchors` holds anything. Beside what the canvas reads of every widget each frame.
     bool _anchored = false;
+    Anchors _anchors;
     std::optional<Box> _anchoredTo;
 };
