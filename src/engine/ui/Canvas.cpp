@@ -22,12 +22,8 @@ std::vector<ShownWidget> shownWidgets, sortedWidgets;
 std::vector<std::uint64_t> sortKeys;
 std::optional<std::size_t> closedCurtain;
 
-/// What the last arrangement was made of, against which it is checked before it is used again.
-struct Arranged {
-    Widget* widget;
-    Placement placement;
-};
-std::vector<Arranged> placedWidgets;
+/// When the last arrangement was made, against which it is checked before it is used again.
+std::uint64_t movesArranged = 0;
 int arrangedInFrame = -1;
 Box arrangedBounds;
 /// Whether some widget was listed with less depth than one before it.
@@ -47,7 +43,6 @@ void AddIfVisible(Widget& widget, const Inherited& inherited)
     if (!widget.Enabled() || inherited.alpha < kInvisible)
         return;
     Placement placement = widget.CanvasPlacement();
-    placedWidgets.push_back({&widget, placement});
     placement.origin.y -= inherited.drop;
     if (placement.IsFlat() ||
         placement.Apply(widget.ContentBox().Union(widget.LocalBox())).Intersection(inherited.clip).IsEmpty())
@@ -137,7 +132,6 @@ Vec2 Canvas::ToScreen(Vec2 point)
 std::span<const ShownWidget> Canvas::Arrange()
 {
     shownWidgets.clear();
-    placedWidgets.clear();
     outOfOrder = false;
     for (Canvas* canvas : canvases)
         Visit(canvas->Object(), {.clip = Bounds()});
@@ -145,16 +139,16 @@ std::span<const ShownWidget> Canvas::Arrange()
     closedCurtain = Curtain::FindClosed(shownWidgets);
     _changed = false;
     arrangedInFrame = Time::FrameCount();
+    movesArranged = SceneObject::MoveCount();
     arrangedBounds = Bounds();
     return shownWidgets;
 }
 
 std::span<const ShownWidget> Canvas::Arrangement()
 {
+    // Every widget placed was up to date then, with all above it, and so any move that changes a placement counts.
     const bool holds = !_changed && arrangedInFrame == Time::FrameCount() && arrangedBounds == Bounds() &&
-                       std::ranges::all_of(placedWidgets, [](const Arranged& placed) {
-                           return placed.widget->CanvasPlacement() == placed.placement;
-                       });
+                       movesArranged == SceneObject::MoveCount();
     return holds ? shownWidgets : Arrange();
 }
 

@@ -129,6 +129,22 @@ TEST_F(Widgets, TheArrangementKeptForDrawingFollowsChangesMadeOutsideAFrame)
     EXPECT_EQ(shown(), Shown());
 }
 
+TEST_F(Widgets, TheArrangementKeptForDrawingFollowsAMoveOfWhatAWidgetHangsFrom)
+{
+    const SceneObject& root =
+        Build("{Canvas: {}, children: [{name: holder, children: [{name: c, Widget: {size: 20}}]}]}");
+    RunFrames(1);
+    SceneObject& holder = *root.Find("holder");
+    const auto placedAt = [] { return Canvas::Arrangement().front().placement.origin.x; };
+    EXPECT_EQ(placedAt(), 0);
+    holder.SetLocalPosition({40, 0, 0});
+    EXPECT_EQ(placedAt(), 40);
+    // The second move finds the holder moved already, and the widget must still follow it.
+    holder.SetLocalPosition({10, 0, 0});
+    holder.SetLocalPosition({70, 0, 0});
+    EXPECT_EQ(placedAt(), 70);
+}
+
 TEST_F(Widgets, EachObjectKnowsItsWidgetThroughBirthsAndDeaths)
 {
     SceneObject& root = Build("{Canvas: {}, children: [{name: row, repeat: 600, Sprite: {size: 4}}, {name: bare}]}");
