@@ -25,6 +25,9 @@ void Drawable::OnDisable()
 
 void Drawable::SetEmpty(bool empty)
 {
+    // Effects say so every frame, and their entries lie all over the list.
+    if (empty == _empty)
+        return;
     _empty = empty;
     if (_slot != kUnlisted)
         _running[_slot].empty = empty;

@@ -171,8 +171,11 @@ void ParticleSystem::Advance(float seconds)
 
 void ParticleSystem::Move(float seconds)
 {
-    const Vec3 fall = kUp * _settings.gravity * seconds * (_settings.space == Space::World ? Scale() : 1);
-    const float speedKept = std::exp(-_settings.drag * seconds);
+    // Most effects neither fall nor slow, and need not look up their scale for it.
+    const bool falls = _settings.gravity != 0;
+    const Vec3 fall =
+        falls ? kUp * _settings.gravity * seconds * (_settings.space == Space::World ? Scale() : 1) : Vec3(0);
+    const float speedKept = _settings.drag != 0 ? std::exp(-_settings.drag * seconds) : 1;
     for (Particle& particle : _particles) {
         particle.remainingLifetime -= seconds;
         particle.velocity = particle.velocity * speedKept - fall;
