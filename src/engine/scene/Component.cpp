@@ -50,6 +50,11 @@ void Component::CancelAllInvokes()
     Scheduler::StopCalls(*this);
 }
 
+void Component::RestFromLateUpdates(bool resting)
+{
+    Scheduler::Rest(*this, Phase::LateUpdate, resting);
+}
+
 void Component::FixedUpdate()
 {
     Scheduler::Leave(*this, Phase::FixedUpdate);

@@ -72,6 +72,10 @@ protected:
     /// Only for a component that has been awake.
     virtual void OnDestroy() {}
 
+    /// Passes the late updates by, or takes part in them again, keeping the component's turn among the others. For the
+    /// many that wait with nothing to do: whatever gives one work must wake it.
+    void RestFromLateUpdates(bool resting);
+
 private:
     friend class Blueprint;
     friend class SceneObject;
@@ -101,6 +105,8 @@ private:
     std::uint32_t _newcomerSlot = 0;
     /// The phases it has been found to take no part in.
     std::array<bool, kPhaseCount> _idlePhases{};
+    /// The phases that it passes by for now.
+    std::array<bool, kPhaseCount> _restingPhases{};
     int _taskCount = 0;
     bool _enabled = true, _awake = false, _started = false, _running = false;
 };

@@ -14,6 +14,7 @@ struct Scheduler::Task {
 };
 
 std::array<std::vector<Component*>, Component::kPhaseCount> Scheduler::_phases;
+std::array<std::vector<std::uint8_t>, Component::kPhaseCount> Scheduler::_resting;
 std::array<std::size_t, Component::kPhaseCount> Scheduler::_gaps{};
 std::vector<Component*> Scheduler::_newcomers;
 std::vector<std::unique_ptr<Scheduler::Task>> Scheduler::_tasks;
@@ -24,6 +25,7 @@ void Scheduler::Add(Component& component)
         if (!component._idlePhases[phase]) {
             component._phaseSlots[phase] = static_cast<std::uint32_t>(_phases[phase].size());
             _phases[phase].push_back(&component);
+            _resting[phase].push_back(component._restingPhases[phase] ? 1 : 0);
         }
     }
     if (!component._started) {
@@ -37,6 +39,7 @@ void Scheduler::Remove(Component& component)
     for (std::size_t phase = 0; phase < _phases.size(); ++phase) {
         if (!component._idlePhases[phase]) {
             _phases[phase][component._phaseSlots[phase]] = nullptr;
+            _resting[phase][component._phaseSlots[phase]] = 0;
             ++_gaps[phase];
         }
     }
@@ -49,8 +52,18 @@ void Scheduler::Leave(Component& component, Component::Phase phase)
     const auto index = static_cast<std::size_t>(phase);
     if (!std::exchange(component._idlePhases[index], true) && component._running) {
         _phases[index][component._phaseSlots[index]] = nullptr;
+        _resting[index][component._phaseSlots[index]] = 0;
         ++_gaps[index];
     }
+}
+
+void Scheduler::Rest(Component& component, Component::Phase phase, bool resting)
+{
+    const auto index = static_cast<std::size_t>(phase);
+    if (std::exchange(component._restingPhases[index], resting) == resting)
+        return;
+    if (component._running && !component._idlePhases[index])
+        _resting[index][component._phaseSlots[index]] = resting ? 1 : 0;
 }
 
 TaskId Scheduler::StartRoutine(Component& owner, Routine routine)
@@ -113,10 +126,17 @@ void Scheduler::Sweep()
         std::vector<Component*>& list = _phases[phase];
         if (_gaps[phase] == 0 || _gaps[phase] * 8 < list.size())
             continue;
-        std::erase(list, nullptr);
+        std::size_t kept = 0;
+        for (std::size_t slot = 0; slot < list.size(); ++slot) {
+            if (Component* component = list[slot]) {
+                component->_phaseSlots[phase] = static_cast<std::uint32_t>(kept);
+                _resting[phase][kept] = _resting[phase][slot];
+                list[kept++] = component;
+            }
+        }
+        list.resize(kept);
+        _resting[phase].resize(kept);
         _gaps[phase] = 0;
-        for (std::size_t slot = 0; slot < list.size(); ++slot)
-            list[slot]->_phaseSlots[phase] = static_cast<std::uint32_t>(slot);
     }
 }
 
@@ -155,9 +175,10 @@ void Scheduler::RunPhase(Component::Phase phase)
     StartNewcomers();
     const auto index = static_cast<std::size_t>(phase);
     std::vector<Component*>& list = _phases[index];
+    const std::vector<std::uint8_t>& resting = _resting[index];
     // Whatever is enabled during the phase waits for the next one.
     for (std::size_t slot = 0, count = list.size(); slot < count; ++slot) {
-        if (Component* component = list[slot])
+        if (Component* component = list[slot]; component && !resting[slot])
             (component->*kCalls[index])();
     }
 }

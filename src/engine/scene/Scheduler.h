@@ -12,6 +12,8 @@ public:
     static void Remove(Component& component);
     /// Takes a running component out of a phase for good, as its class does nothing there.
     static void Leave(Component& component, Component::Phase phase);
+    /// Passes a component by in a phase, or stops doing so, without moving it in the phase's order.
+    static void Rest(Component& component, Component::Phase phase, bool resting);
 
     static TaskId StartRoutine(Component& owner, Routine routine);
     static TaskId StartCall(Component& owner, float delay, std::optional<float> interval, Action call);
@@ -36,6 +38,9 @@ private:
     /// For each phase, the running components that take part, in the order they were enabled, with a null where one has
     /// left.
     static std::array<std::vector<Component*>, Component::kPhaseCount> _phases;
+    /// Beside each list, whether the component in each place rests. Read without going to the component, for those
+    /// that rest are many and lie all over memory.
+    static std::array<std::vector<std::uint8_t>, Component::kPhaseCount> _resting;
     /// Running components that have yet to start, likewise.
     static std::vector<Component*> _newcomers;
     /// The nulls in each phase's list.

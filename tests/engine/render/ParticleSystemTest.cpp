@@ -110,7 +110,7 @@ TEST_F(ParticleSystemTest, AllSpritesShareOneDrawAndATrailFadesBehindItsObject)
     EXPECT_EQ(Renderer::PrepareFrame().triangles, 2U * 10);
 }
 
-TEST_F(ParticleSystemTest, ASystemThatHasRunOutShowsWhatItEmitsNext)
+TEST_F(ParticleSystemTest, ASystemThatHasRunOutShowsAndEndsWhatItEmitsNext)
 {
     BuildCameraAbove();
     ParticleSystem& system = BuildSystem("burst: 2, life: 0.1, sprite: puff");
@@ -118,6 +118,11 @@ TEST_F(ParticleSystemTest, ASystemThatHasRunOutShowsWhatItEmitsNext)
     EXPECT_EQ(Renderer::PrepareFrame().triangles, 0U);
     system.Emit(3);
     EXPECT_EQ(Renderer::PrepareFrame().triangles, 2U * 3);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Renderer::PrepareFrame().triangles, 0U);
+    system.Play();
+    RunFrames(1);
+    EXPECT_EQ(Renderer::PrepareFrame().triangles, 2U * 2);
 }
 
 } // namespace

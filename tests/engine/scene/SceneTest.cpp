@@ -62,6 +62,16 @@ private:
 };
 REGISTER_COMPONENT(LateTalker);
 
+/// Notes its late updates, unless told to rest from them.
+class Napper final : public Component {
+public:
+    void Nap(bool resting) { RestFromLateUpdates(resting); }
+
+private:
+    void LateUpdate() override { events.push_back(Object().Name() + " late"); }
+};
+REGISTER_COMPONENT(Napper);
+
 class SceneTest : public EngineTest {
 protected:
     SceneTest() { events.clear(); }
@@ -109,6 +119,30 @@ TEST_F(SceneTest, PhasesRunInTheOrderOfEnablingAndOnlyWhatAClassDoes)
     a.SetActive(true);
     RunFrames(1);
     EXPECT_THAT(TakeEvents(), ElementsAre("c start", "c update", "c late", "c update", "a update", "c late"));
+}
+
+TEST_F(SceneTest, AComponentRestsFromLateUpdatesInItsTurn)
+{
+    SceneObject& top = Build("{children: [{name: a, Napper: {}}, {name: b, Napper: {}}, {name: c, Napper: {}}]}");
+    Napper& b = *top.Find("b")->Get<Napper>();
+    RunFrames(1);
+    b.Nap(true);
+    // The list closes the gap that "a" leaves, and "b" rests on in its new place.
+    top.Find("a")->Destroy();
+    RunFrames(2);
+    b.Nap(false);
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("a late", "b late", "c late", "a late", "c late", "c late", "b late", "c late"));
+
+    // Switched off, it is still resting when it comes back, now behind the others.
+    b.Object().SetActive(false);
+    b.Nap(true);
+    b.Object().SetActive(true);
+    RunFrames(1);
+    b.Nap(false);
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("c late", "c late", "b late"));
 }
 
 TEST_F(SceneTest, ObjectsGoWhenDueInTheOrderTheyWereDoomed)

@@ -149,14 +149,21 @@ void ParticleSystem::LateUpdate()
             Advance(kPrewarmStep);
     if (_playing || !_particles.empty())
         Advance(_settings.realTime ? Time::RealDelta() : Time::Delta());
-    if (_settings.destroyWhenDone && !IsAlive())
-        Object().Destroy();
+    // One that waits for its children to end it looks each time; any other would do nothing until it is played or given
+    // particles again.
+    if (_settings.destroyWhenDone) {
+        if (!IsAlive())
+            Object().Destroy();
+    } else if (!_playing && _particles.empty()) {
+        RestFromLateUpdates(true);
+    }
 }
 
 void ParticleSystem::Restart()
 {
     // Nothing is emitted before the late update, so whoever made the object can still place it.
     _playing = _burstIsDue = true;
+    RestFromLateUpdates(false);
     _time = -_settings.delay;
     _owed = 0;
     _lastPosition.reset();
@@ -226,6 +233,7 @@ void ParticleSystem::Add(float place, Vec3 worldShift)
     }
     _particles.push_back(particle);
     SetEmpty(false);
+    RestFromLateUpdates(false);
 }
 
 float ParticleSystem::Scale() const
