@@ -1,5 +1,7 @@
 #include "engine/ui/draw/Painter.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -85,6 +87,35 @@ TEST_F(PainterTest, DrawsWhatDoesNotOverlapTogetherAndLooksAsIfDrawnInOrder)
     for (std::size_t i = 0; i < together.Pixels().size(); ++i)
         differing += together.Pixels()[i] != inOrder.Pixels()[i];
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(PainterTest, APictureAndLettersCutAtTheScreensEdgeShowAsTheyWouldWhole)
+{
+    // Beyond the left and top edges, with a gradient and a picture of its own, and letters over both edges.
+    SceneObject& canvas = Build("{Canvas: {}, children: [{name: corner, at: [-593, 330], Widget: {size: [300, 200]}, "
+                                "children: [{Sprite: {sprite: card-backdrop-large-epic, size: [300, 200], "
+                                "gradient: ['#FF4020', '#2040FF']}}, {at: [-60, 60], Label: {text: EDGE, fontSize: "
+                                "90, gradient: ['#FFFFFF', '#20E040']}}]}]}");
+    RunFrames(1);
+    const Image cut = Draw(false);
+    // A canvas unit is a pixel on this screen, and so the whole lies a whole number of pixels away.
+    const glm::ivec2 away{200, 150};
+    canvas.Find("corner")->SetLocalPosition({-593 + away.x, 330 - away.y, 0});
+    RunFrames(1);
+    const Image whole = Draw(false);
+
+    int shown = 0, worst = 0;
+    for (int y = 0; y + away.y < whole.Height(); ++y)
+        for (int x = 0; x + away.x < whole.Width(); ++x) {
+            const std::uint8_t* seen = cut.Pixel(x, y);
+            const std::uint8_t* meant = whole.Pixel(x + away.x, y + away.y);
+            for (int channel = 0; channel < 3; ++channel)
+                worst = std::max(worst, std::abs(seen[channel] - meant[channel]));
+            shown += seen[0] != 0x33;
+        }
+    // What the screen shows of it is there, and as it would be but for a rounding.
+    EXPECT_GT(shown, 150 * 160);
+    EXPECT_LE(worst, 2);
 }
 
 } // namespace

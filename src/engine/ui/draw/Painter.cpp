@@ -27,6 +27,22 @@ constexpr float kBroadArea = 10000;
 /// How many batches back a quad may look for one to join.
 constexpr std::size_t kLookBack = 16;
 
+/// Along x, corner 0 of a quad laid as `QuadOf` lays it faces corner 3, and 1 faces 2; along y, 0 faces 1, and 3
+/// faces 2.
+constexpr std::array<std::array<std::array<std::size_t, 2>, 2>, 2> kFacing{{{{{0, 3}, {1, 2}}}, {{{0, 1}, {3, 2}}}}};
+/// How far within the screen's edge a quad cut at it ends, in pixels: short of any sample, and far enough that the
+/// driver's own sums cannot carry the corner past the edge again.
+constexpr float kCutInset = 1.0f / 64;
+
+/// Whether the quad is a rectangle upright on the canvas with its corners laid as `QuadOf` lays them, and its picture
+/// lies on it unbent, so that any point of it may be had from two of its sides.
+bool IsUprightAndFlat(const MeshQuad& quad)
+{
+    const auto at = [&](std::size_t corner) { return quad[corner].position; };
+    return at(0).x == at(1).x && at(3).x == at(2).x && at(0).y == at(3).y && at(1).y == at(2).y &&
+           quad[0].uv + quad[2].uv == quad[1].uv + quad[3].uv;
+}
+
 /// Whether the boxes share so much as a point.
 bool Touch(const Box& a, const Box& b)
 {
@@ -67,6 +83,8 @@ void Painter::Begin(const Box& canvas, Vec2 pixels)
     _pixels = pixels;
     _pixelsPerUnit = pixels / canvas.Size();
     _canvas = canvas;
+    const Vec2 inset = kCutInset / _pixelsPerUnit;
+    _onScreen = {canvas.min + inset, canvas.max - inset};
     Place({}, 1, 1, canvas);
     _picture = nullptr;
     _drawCalls = 0;
@@ -117,8 +135,10 @@ void Painter::DrawMesh(const SpriteAtlas::Region& picture, std::span<const MeshQ
                 continue;
         }
         const bool isPlain = mayBePlain && !NeedsMipmap(placed);
-        Vertex* vertices =
-            AddQuad(isPlain ? Brush::Plain : Brush::General, covered, isPlain ? PixelsCovered(placed) : 0);
+        const float plainPixels = isPlain ? PixelsCovered(placed) : 0;
+        if (!KeepOnScreen(placed, colors))
+            continue;
+        Vertex* vertices = AddQuad(isPlain ? Brush::Plain : Brush::General, covered, plainPixels);
         for (std::size_t i = 0; i < quad.size(); ++i)
             vertices[i] = {placed[i].position, placed[i].uv, colors[i], style};
     }
@@ -183,9 +203,46 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, float grow
     const Box covered = Covered(quad);
     if (covered.IsEmpty())
         return;
+    std::array<Rgba, 4> colors{bottom, top, top, bottom};
+    if (!KeepOnScreen(quad, colors))
+        return;
     Vertex* vertices = AddQuad(Brush::General, covered);
     for (std::size_t i = 0; i < quad.size(); ++i)
-        vertices[i] = {quad[i].position, quad[i].uv, i == 1 || i == 2 ? top : bottom, style};
+        vertices[i] = {quad[i].position, quad[i].uv, colors[i], style};
+}
+
+bool Painter::KeepOnScreen(MeshQuad& quad, std::array<Rgba, 4>& colors) const
+{
+    const auto onScreen = [&](const MeshCorner& corner) { return _onScreen.Contains(corner.position); };
+    if (std::ranges::all_of(quad, onScreen) || !IsUprightAndFlat(quad))
+        return true;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = _onScreen.min[axis], high = _onScreen.max[axis];
+        for (const auto [near, far] : kFacing[axis]) {
+            const MeshCorner a = quad[near], b = quad[far];
+            const Rgba aColor = colors[near], bColor = colors[far];
+            const auto [least, most] = std::minmax(a.position[axis], b.position[axis]);
+            if (most < low || least > high)
+                return false;
+            // A corner moves along its side to the edge, taking the picture and the colour there with it.
+            const auto cut = [&](std::size_t corner, const MeshCorner& end, Rgba endColor, const MeshCorner& other,
+                                 Rgba otherColor) {
+                const float edge = std::clamp(end.position[axis], low, high);
+                if (edge == end.position[axis])
+                    return;
+                const float share = (edge - end.position[axis]) / (other.position[axis] - end.position[axis]);
+                quad[corner].position = end.position + (other.position - end.position) * share;
+                quad[corner].position[axis] = edge;
+                quad[corner].uv = end.uv + (other.uv - end.uv) * share;
+                for (std::size_t channel = 0; channel < endColor.size(); ++channel)
+                    colors[corner][channel] = static_cast<std::uint8_t>(
+                        std::lround(endColor[channel] + (otherColor[channel] - endColor[channel]) * share));
+            };
+            cut(near, a, aColor, b, bColor);
+            cut(far, b, bColor, a, aColor);
+        }
+    }
+    return true;
 }
 
 Painter::Rgba Painter::Pack(const Paint& paint, float height) const

@@ -89,6 +89,11 @@ private:
     Rgba Pack(const Paint& paint, float height) const;
     /// The colour of a paint without a gradient, as it was for the last such paint when nothing has changed.
     Rgba PackPlain(const Paint& paint);
+    /// Cuts off what of an upright quad lies beyond the screen, carrying its picture and colours along; leaves any
+    /// other quad whole. False when none of it is on the screen. The driver clips a triangle that reaches past the
+    /// screen on a slow path, and with it every other of its stretch of the draw, at a cost that grows with the
+    /// stretch.
+    bool KeepOnScreen(MeshQuad& quad, std::array<Rgba, 4>& colors) const;
     /// Around the corners, and within reach of the clip; empty when it covers nothing there.
     Box Covered(const MeshQuad& onCanvas) const;
     /// Room for the corners of a quad that covers `covered`, in the batch that it is best drawn with.
@@ -127,6 +132,8 @@ private:
     /// Of the quads that follow.
     const Texture* _picture = nullptr;
     Box _canvas, _clip;
+    /// The canvas but for a sliver of a pixel at its edge.
+    Box _onScreen;
     Vec2 _pixels{1, 1}, _pixelsPerUnit{1, 1};
     Placement _placement;
     float _alpha = 1, _brightness = 1;
