@@ -43,6 +43,16 @@ bool IsUprightAndFlat(const MeshQuad& quad)
            quad[0].uv + quad[2].uv == quad[1].uv + quad[3].uv;
 }
 
+/// Around the corners.
+Box Around(const MeshQuad& quad)
+{
+    const auto [left, right] =
+        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [bottom, top] =
+        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    return {{left, bottom}, {right, top}};
+}
+
 /// Whether the boxes share so much as a point.
 bool Touch(const Box& a, const Box& b)
 {
@@ -124,7 +134,9 @@ void Painter::DrawMesh(const SpriteAtlas::Region& picture, std::span<const MeshQ
         MeshQuad placed = quad;
         for (MeshCorner& corner : placed)
             corner = {_placement.Apply(corner.position), picture.uv.min + uvSize * corner.uv};
-        const Box covered = Covered(placed);
+        const Box around = Around(placed);
+        // What of it lies within reach of the clip; empty when it covers nothing there.
+        const Box covered = around.Intersection(_reach);
         if (covered.IsEmpty())
             continue;
         std::array<Rgba, 4> colors{plainColor, plainColor, plainColor, plainColor};
@@ -136,7 +148,7 @@ void Painter::DrawMesh(const SpriteAtlas::Region& picture, std::span<const MeshQ
         }
         const bool isPlain = mayBePlain && !NeedsMipmap(placed);
         const float plainPixels = isPlain ? PixelsCovered(placed) : 0;
-        if (!KeepOnScreen(placed, colors))
+        if (!KeepOnScreen(placed, around, colors))
             continue;
         Vertex* vertices = AddQuad(isPlain ? Brush::Plain : Brush::General, covered, plainPixels);
         for (std::size_t i = 0; i < quad.size(); ++i)
@@ -200,21 +212,21 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, float grow
         QuadOf({pen + low * fontSize, pen + high * fontSize}, {region->uv.min + uvTrim, region->uv.max - uvTrim});
     for (MeshCorner& corner : quad)
         corner.position = _placement.Apply(corner.position);
-    const Box covered = Covered(quad);
+    const Box around = Around(quad);
+    const Box covered = around.Intersection(_reach);
     if (covered.IsEmpty())
         return;
     std::array<Rgba, 4> colors{bottom, top, top, bottom};
-    if (!KeepOnScreen(quad, colors))
+    if (!KeepOnScreen(quad, around, colors))
         return;
     Vertex* vertices = AddQuad(Brush::General, covered);
     for (std::size_t i = 0; i < quad.size(); ++i)
         vertices[i] = {quad[i].position, quad[i].uv, colors[i], style};
 }
 
-bool Painter::KeepOnScreen(MeshQuad& quad, std::array<Rgba, 4>& colors) const
+bool Painter::KeepOnScreen(MeshQuad& quad, const Box& around, std::array<Rgba, 4>& colors) const
 {
-    const auto onScreen = [&](const MeshCorner& corner) { return _onScreen.Contains(corner.position); };
-    if (std::ranges::all_of(quad, onScreen) || !IsUprightAndFlat(quad))
+    if ((_onScreen.Contains(around.min) && _onScreen.Contains(around.max)) || !IsUprightAndFlat(quad))
         return true;
     for (int axis = 0; axis < 2; ++axis) {
         const float low = _onScreen.min[axis], high = _onScreen.max[axis];
@@ -270,16 +282,6 @@ Painter::Rgba Painter::PackPlain(const Paint& paint)
         last.brightness != _brightness)
         last = {paint.bottom, paint.additive, _alpha, _brightness, Pack(paint, 0)};
     return last.packed;
-}
-
-Box Painter::Covered(const MeshQuad& onCanvas) const
-{
-    const auto [left, right] =
-        std::minmax({onCanvas[0].position.x, onCanvas[1].position.x, onCanvas[2].position.x, onCanvas[3].position.x});
-    const auto [bottom, top] =
-        std::minmax({onCanvas[0].position.y, onCanvas[1].position.y, onCanvas[2].position.y, onCanvas[3].position.y});
-    return {{std::max(left, _reach.min.x), std::max(bottom, _reach.min.y)},
-            {std::min(right, _reach.max.x), std::min(top, _reach.max.y)}};
 }
 
 Painter::Vertex* Painter::AddQuad(Brush brush, const Box& covered, float plainPixels)

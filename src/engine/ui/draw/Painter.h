@@ -90,12 +90,10 @@ private:
     /// The colour of a paint without a gradient, as it was for the last such paint when nothing has changed.
     Rgba PackPlain(const Paint& paint);
     /// Cuts off what of an upright quad lies beyond the screen, carrying its picture and colours along; leaves any
-    /// other quad whole. False when none of it is on the screen. The driver clips a triangle that reaches past the
-    /// screen on a slow path, and with it every other of its stretch of the draw, at a cost that grows with the
-    /// stretch.
-    bool KeepOnScreen(MeshQuad& quad, std::array<Rgba, 4>& colors) const;
-    /// Around the corners, and within reach of the clip; empty when it covers nothing there.
-    Box Covered(const MeshQuad& onCanvas) const;
+    /// other quad whole. False when none of it is on the screen. `around` is around its corners. The driver clips a
+    /// triangle that reaches past the screen on a slow path, and with it every other of its stretch of the draw, at a
+    /// cost that grows with the stretch.
+    bool KeepOnScreen(MeshQuad& quad, const Box& around, std::array<Rgba, 4>& colors) const;
     /// Room for the corners of a quad that covers `covered`, in the batch that it is best drawn with.
     Vertex* AddQuad(Brush brush, const Box& covered, float plainPixels = 0);
     /// The batch that a quad of the present picture and clip joins when the last batch does not take it in; a new one
