@@ -2,11 +2,16 @@
 
 #include <utility>
 
+#include "engine/base/Prefetch.h"
+
 void Drawable::AddAllTo(ViewPlan& plan, LayerMask layers)
 {
-    for (const Entry& entry : _running)
+    for (std::size_t slot = 0; slot < _running.size(); ++slot) {
+        PrefetchAhead(_running, slot, &Entry::drawable);
+        const Entry& entry = _running[slot];
         if (entry.drawable && !entry.empty && entry.layers.Overlaps(layers))
             entry.drawable->AddTo(plan);
+    }
 }
 
 void Drawable::OnEnable()

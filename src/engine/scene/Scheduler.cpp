@@ -1,5 +1,8 @@
 #include "engine/scene/Scheduler.h"
 
+#include <functional>
+
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Time.h"
 
 /// A routine, or else a delayed call. Stopping only marks it, since it may be the very code that is running.
@@ -178,6 +181,7 @@ void Scheduler::RunPhase(Component::Phase phase)
     const std::vector<std::uint8_t>& resting = _resting[index];
     // Whatever is enabled during the phase waits for the next one.
     for (std::size_t slot = 0, count = list.size(); slot < count; ++slot) {
+        PrefetchAhead(list, slot, std::identity());
         if (Component* component = list[slot]; component && !resting[slot])
             (component->*kCalls[index])();
     }

@@ -1,5 +1,6 @@
 #include "engine/ui/Interface.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
@@ -34,8 +35,10 @@ void Interface::Draw()
     if (!_painter)
         _painter = std::make_unique<Painter>();
     _painter->Begin(Canvas::Bounds(), Screen::Size());
-    const std::span<const ShownWidget> widgets = Canvas::Arrangement();
-    for (const ShownWidget& shown : widgets.subspan(Canvas::ClosedCurtain().value_or(0))) {
+    const std::span<const ShownWidget> widgets = Canvas::Arrangement().subspan(Canvas::ClosedCurtain().value_or(0));
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        PrefetchAhead(widgets, i, &ShownWidget::widget);
+        const ShownWidget& shown = widgets[i];
         _painter->Place(shown.placement, shown.alpha, shown.brightness, shown.clip);
         shown.widget->Draw(*_painter);
     }
