@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Format.h"
+#include "engine/base/Prefetch.h"
 
 std::size_t Pose::Prepare(const Clip& clip, SceneObject& root)
 {
@@ -44,7 +45,9 @@ void Pose::Apply(std::size_t clip, float time, float weight)
     for (const Binding& binding : _clips[clip])
         Sample(binding, time);
 
-    for (Target& target : _targets) {
+    for (std::size_t slot = 0; slot < _targets.size(); ++slot) {
+        PrefetchAhead(_targets, slot, &Target::object);
+        Target& target = _targets[slot];
         Values& now = target.now;
         for (std::size_t i = 0; i < now.size() && weight < 1; ++i)
             now[i] = Lerp(target.held[i], now[i], weight);

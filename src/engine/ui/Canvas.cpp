@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
+#include "engine/base/Prefetch.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/SceneObject.h"
@@ -63,9 +66,12 @@ void Visit(const SceneObject& object, const Inherited& above);
 
 void VisitChildren(const SceneObject& object, const Inherited& inherited)
 {
-    for (const SceneObject* child : object.Children())
-        if (child->ActiveSelf())
-            Visit(*child, inherited);
+    const std::span<SceneObject* const> children = object.Children();
+    for (std::size_t slot = 0; slot < children.size(); ++slot) {
+        PrefetchAhead(children, slot, std::identity());
+        if (children[slot]->ActiveSelf())
+            Visit(*children[slot], inherited);
+    }
 }
 
 void Visit(const SceneObject& object, const Inherited& above)
