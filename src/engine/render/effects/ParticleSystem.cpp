@@ -72,7 +72,7 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles)
 void ParticleSystem::AddTo(ViewPlan& plan) const
 {
     if (!_particles.empty())
-        look.AddTo(plan, _particles, ToWorld(), _settings.space == Space::Local ? Scale() : 1);
+        _look->AddTo(plan, _particles, ToWorld(), _settings.space == Space::Local ? Scale() : 1);
 }
 
 bool ParticleSystem::SetProperty(std::string_view name, float value)
@@ -99,7 +99,7 @@ void ParticleSystem::Bind(Binder& layout)
     }
     const Described& described = found->second.second;
     source = described.source;
-    look = described.look;
+    _look = &described.look;
     rate = described.rate;
     _settings = described.settings;
 }

@@ -35,7 +35,6 @@ public:
 
     float rate = 0; ///< Particles a second.
     ParticleSource source;
-    ParticleLook look;
 
 private:
     void Bind(Binder& layout) override;
@@ -79,6 +78,10 @@ private:
     };
 
     Settings _settings;
+    /// Every system of one description draws alike, and so shares the description's look, which stays near at hand
+    /// while the hundreds of them in a battle are drawn.
+    static inline const ParticleLook kPlainLook{};
+    const ParticleLook* _look = &kPlainLook;
 
     std::vector<Particle> _particles;
     bool _playing = false;
