@@ -87,6 +87,11 @@ public:
     template <class T>
     T* GetInParents() const;
 
+    /// The one component that a walk of the whole tree asks every object for, when it keeps itself here: the
+    /// interface's widgets do, since the canvas walks all the objects under it every frame.
+    Component* Face() const { return _face; }
+    void SetFace(Component* face) { _face = face; }
+
     // Life.
     /// Builds the description this object came from again, active, under `parent`. Changes made since are not copied.
     SceneObject& Clone(SceneObject* parent) const;
@@ -119,6 +124,7 @@ private:
     // What a walk of the tree reads of every object comes first, to share as few cache lines as it can.
     SceneObject* _parent;
     std::vector<SceneObject*> _children;
+    Component* _face = nullptr;
     bool _activeSelf, _activeInHierarchy;
     /// Set while a description is being built, so that nothing wakes before all is bound.
     bool _underConstruction = false;

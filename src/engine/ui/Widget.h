@@ -95,6 +95,8 @@ protected:
     Paint PaintWith(const std::array<Color, 2>& gradient) const;
 
 private:
+    /// Lets the canvas find this widget on its object.
+    void Register();
     void FollowAnchors();
     Anchor& AnchorToChange(Edge edge);
     /// In the space of the object's parent; nothing while that is scaled flat.
