@@ -6,11 +6,17 @@
 
 void Drawable::AddAllTo(ViewPlan& plan, LayerMask layers)
 {
-    for (std::size_t slot = 0; slot < _running.size(); ++slot) {
-        PrefetchAhead(_running, slot, &Entry::drawable);
+    const auto isDrawn = [&](std::size_t slot) {
         const Entry& entry = _running[slot];
-        if (entry.drawable && !entry.empty && entry.layers.Overlaps(layers))
-            entry.drawable->AddTo(plan);
+        return entry.drawable && !entry.empty && entry.layers.Overlaps(layers);
+    };
+    // Most of the list is vacant or empty at any time.
+    AskAhead ahead(_running.size(), isDrawn, [](std::size_t slot) { return _running[slot].drawable; });
+    for (std::size_t slot = 0; slot < _running.size(); ++slot) {
+        if (isDrawn(slot)) {
+            ahead.AskForNext();
+            _running[slot].drawable->AddTo(plan);
+        }
     }
 }
 
