@@ -56,7 +56,7 @@ void BaseArrival::WriteOffTrophyDebt()
         return;
     player.trophy = std::max(player.trophy, 0);
     player.wt_trophy = std::max(player.wt_trophy, 0);
-    PacketManager::ClientUpdate({"trophy"});
+    PacketManager::ClientUpdate({"trophy", "wt_trophy"});
 }
 
 void BaseArrival::ShowScreenAfter(OperationKind lastBattle)
