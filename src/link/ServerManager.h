@@ -29,7 +29,8 @@ public:
     /// Fetches a file outside the queue. The code is 200, or 404 for any failure.
     static void SendGET(const std::string& url, FileCallback callback);
 
-    /// Measures the game clock against a time that the server wrote. Falls back on the device's clock and gives false.
+    /// Measures the game clock against a time that the server wrote. Any other text leaves the clock as it was and
+    /// gives false: chest, sale and tournament timers run on it, and the device's own clock is the player's to set.
     static bool SyncClock(std::string_view serverTimeText, double roundTripMs);
 
     static inline Ref<ServerManager> Me;
@@ -61,6 +62,7 @@ private:
 
     Routine StartUpChain();
     Routine GetServerTime();
+    static void SetClockBy(double serverNow, double roundTripMs);
     Routine FindCountryCode();
     /// Fetches a file whose stamp changed into the data folder, under the same name.
     Routine DownloadTextFile(std::string fileName, FileCallback callback);

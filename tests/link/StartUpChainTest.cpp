@@ -5,6 +5,7 @@
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/UserFiles.h"
+#include "link/PacketManager.h"
 #include "link/ServerManager.h"
 #include "link/startup/LocalTime.h"
 #include "support/LinkFixture.h"
@@ -104,6 +105,27 @@ TEST_F(StartUpChainTest, TheServerSetsTheClockAndMayGiveOnlyAHarmlessDatabaseNam
         EXPECT_EQ(ZolmarAnalytics::GetTag(TAGS::db_name, ""), name == "Winter.info" ? name : "CommonDB.info");
         EXPECT_NEAR(Game::CurrentTimeRough(), *LocalTime::Parse("2030-01-01T00:00:00Z"), 30);
     }
+}
+
+TEST_F(StartUpChainTest, ALaterPingMovesTheClockOnlyToATime)
+{
+    const auto ping = [this](const std::string& reply, int status = 200) {
+        server->On("ping", reply, status);
+        std::optional<bool> answered;
+        PacketManager::Ping([&answered](bool isAnswer) { answered = isAnswer; });
+        Drain();
+        return answered;
+    };
+    ASSERT_EQ(ping("2030-01-01T00:00:00Z#CommonDB.info"), true);
+    const double set = *LocalTime::Parse("2030-01-01T00:00:00Z");
+    EXPECT_NEAR(Game::CurrentTimeRough(), set, 30);
+
+    for (const std::string reply : {"rubbish", "", "#CommonDB.info", "9999-01-01T00:00:00Z"}) {
+        EXPECT_EQ(ping(reply), true) << reply;
+        EXPECT_NEAR(Game::CurrentTimeRough(), set, 30) << reply;
+    }
+    EXPECT_EQ(ping("2040-01-01T00:00:00Z", 500), false);
+    EXPECT_NEAR(Game::CurrentTimeRough(), set, 30);
 }
 
 TEST(LocalTime, ReadsTheUsualFormsAndRefusesWhatTheClockCannotHold)

@@ -136,7 +136,11 @@ Routine ServerManager::GetServerTime()
         co_await NextFrame();
 
     const std::vector<std::string> parts = Split(ping.Body(), '#');
-    if (SyncClock(parts[0], (Time::RealNow() - sent) * 1000) && parts.size() > 1) {
+    const double roundTrip = (Time::RealNow() - sent) * 1000;
+    if (!SyncClock(parts[0], roundTrip)) {
+        // With no word from the server the game must still have a clock before anything reads it.
+        SetClockBy(LocalTime::Now(), roundTrip);
+    } else if (parts.size() > 1) {
         if (const std::string_view name = Trim(parts[1]); IsSafeDatabaseName(name))
             dbName = name;
         else
@@ -147,11 +151,16 @@ Routine ServerManager::GetServerTime()
 
 bool ServerManager::SyncClock(std::string_view serverTimeText, double roundTripMs)
 {
-    const double now = LocalTime::Now();
     const std::optional<double> told = LocalTime::Parse(serverTimeText);
-    serverTime = told.value_or(now);
-    Game::SetClock(now, serverTime, roundTripMs);
+    if (told)
+        SetClockBy(*told, roundTripMs);
     return told.has_value();
+}
+
+void ServerManager::SetClockBy(double serverNow, double roundTripMs)
+{
+    serverTime = serverNow;
+    Game::SetClock(LocalTime::Now(), serverTime, roundTripMs);
 }
 
 Routine ServerManager::FindCountryCode()
