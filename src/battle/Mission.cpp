@@ -245,5 +245,7 @@ bool Mission::IsOnlineOperation()
 
 const WeeklyTournamentData* Mission::Tournament()
 {
-    return OppKind == OperationKind::WeeklyTournament ? &CommonDB::WeeklyTournaments[TournamentId] : nullptr;
+    // The server may name a tournament that the database does not hold yet, even while a battle is being set up.
+    const bool isKnown = CommonDB::WeeklyTournaments.HasRow(TournamentId);
+    return OppKind == OperationKind::WeeklyTournament && isKnown ? &CommonDB::WeeklyTournaments[TournamentId] : nullptr;
 }

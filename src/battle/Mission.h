@@ -39,7 +39,7 @@ public:
     static const Battlefield& Field();
     static bool OpponentIsAI() { return OpponentId.starts_with("bot-"); }
     static bool IsOnlineOperation();
-    /// The rules of a weekly-tournament battle; null in any other.
+    /// The rules of a weekly-tournament battle; null in any other, or for a tournament the database lacks.
     static const WeeklyTournamentData* Tournament();
     static float PlayerPower() { return Rules.PowerOf(Team::Player); }
     static float OpponentPower() { return Rules.PowerOf(Team::Opponent); }

@@ -83,6 +83,11 @@ TEST_F(MissionTest, EachKindOfBattleBringsItsOwnRules)
                 ElementsAre(11, 12, 13, 560));
     EXPECT_EQ(Mission::Rules.Crates().All().size(), 2 * Mission::Field().Left.BonusPoses.size());
     EXPECT_GT(Mission::PlayerCastle->Position().x, 0);
+
+    Mission::TournamentId = 99;
+    Begin(WeeklyTournament, "bot-7");
+    EXPECT_EQ(Mission::MissionScore, BattleParams::InitScore)
+        << "a tournament the database lacks has no rules of its own";
 }
 
 TEST_F(MissionTest, AMalformedDeckTextFallsBackToThePlayersOwn)

@@ -41,10 +41,35 @@ TEST_F(TournamentManagerTest, OnlyANewNumberStartsTheWeekAfresh)
 TEST_F(TournamentManagerTest, AnUnsoundAnswerChangesNothing)
 {
     player.wt_trophy = 40;
-    for (const char* reply : {"", "12-1-2", "12-1-2-x", "12-99-1-10", "12-0-99-10"})
+    for (const char* reply : {"", "12-1-2", "12-1-2-x"})
         EXPECT_FALSE(Answer(reply)) << reply;
     EXPECT_EQ(TournamentManager::TournamentId, -1);
     EXPECT_EQ(player.wt_trophy, 40);
+}
+
+TEST_F(TournamentManagerTest, ATournamentMissingFromAnOlderDatabaseStillTurnsTheWeek)
+{
+    Answer("12-1-2-10");
+    player.wt_trophy = 40;
+    player.wt_chest_steps = player.wt_chest_opened = 2;
+    EXPECT_TRUE(Answer("13-99-1-10"));
+    EXPECT_EQ(player.wt_trophy + player.wt_chest_steps + player.wt_chest_opened, 0);
+    EXPECT_EQ(server->Requests().back().body, R"({"wt_trophy":0,"wt_chest_steps":0,"wt_chest_opened":0})");
+    EXPECT_EQ(ZolmarAnalytics::GetTag(TAGS::wt_id, 0), 99);
+    EXPECT_EQ(TournamentManager::TournamentId, 99);
+    EXPECT_EQ(TournamentManager::Featured(), nullptr);
+
+    EXPECT_TRUE(Answer("14-0-98-10"));
+    EXPECT_EQ(ZolmarAnalytics::GetTag(TAGS::wt_no, 0), 14);
+    EXPECT_EQ(TournamentManager::TournamentId, 0);
+    EXPECT_EQ(TournamentManager::NextTournamentId, 98);
+
+    // A tester's choice of tournament stands in for the server's, whatever that is.
+    Game::DebugMode = DebugMODE::DefaultDebug;
+    Game::forceWeeklyTournamentId = 3;
+    EXPECT_TRUE(Answer("14-97-1-10"));
+    EXPECT_EQ(ZolmarAnalytics::GetTag(TAGS::wt_id, 0), 97);
+    EXPECT_EQ(TournamentManager::Featured(), &CommonDB::WeeklyTournaments[3]);
 }
 
 TEST_F(TournamentManagerTest, TheDotShowsForLivesOrBetweenTournamentsForChests)

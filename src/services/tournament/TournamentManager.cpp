@@ -28,10 +28,10 @@ void StartFreshWeek(int number)
 void TournamentManager::UpdateTournament(Action callback)
 {
     PacketManager::TournamentUpdate([callback = std::move(callback)](int number, int id, int nextId, int finishTime) {
-        if (!CommonDB::WeeklyTournaments.HasRow(FeaturedId(id, nextId)))
-            return Log::Warning(Format("Unknown Tournament : {0}", FeaturedId(id, nextId)));
-
+        // A database older than the server's schedule cannot show the tournament, but the week has still turned.
         TakeAnswer(number, id, nextId, finishTime);
+        if (!Featured())
+            Log::Warning(Format("Unknown Tournament : {0}", FeaturedId(TournamentId, NextTournamentId)));
         Updated.emit();
         if (callback)
             callback();
