@@ -234,7 +234,8 @@ void GameManager::Update()
 
 void GameManager::FollowSceneLoads()
 {
-    if (const auto& load = AsyncOpMission ? AsyncOpMission : AsyncUnloadMission)
+    // A finished load is shown as full by the arrival itself.
+    if (const auto& load = AsyncOpMission ? AsyncOpMission : AsyncUnloadMission; load && !load->isDone)
         ShowLoadProgress(100 * load->progress);
     if (AsyncUnloadMission && AsyncUnloadMission->isDone)
         MainBaseLoadingIsDone();
@@ -271,6 +272,7 @@ void GameManager::MainBaseLoadingIsDone()
     BaseArrival::WriteOffTrophyDebt();
 
     GameState = GameSTATE::MainMenu;
+    ShowLoadProgress(100);
     Time::SetScale(1);
     BaseArrival::ShowScreenAfter(Mission::OppKind);
     AudioManager::PlayMenuMusic();
@@ -285,6 +287,7 @@ void GameManager::MissionLoadingIsDone()
         if (popup->IsOpen())
             popup->PopupWidget->Hide();
     AsyncOpMission.reset();
+    ShowLoadProgress(100);
     AudioManager::StopMusic();
     MissionManager::StartMission();
 }

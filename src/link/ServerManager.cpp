@@ -18,8 +18,9 @@ void ServerManager::Bind(Binder& layout)
 void ServerManager::Awake()
 {
     Me = this;
+    // Support asks for it; a player the server has not yet registered has none to give.
     if (lblUserId)
-        lblUserId->SetText(GameClient::MainId());
+        lblUserId->SetText(GameClient::HasStoredId() ? GameClient::MainId() : "");
 
     Waking.emit();
     const AppStore& store = GameDic::Store;

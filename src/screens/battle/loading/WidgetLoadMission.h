@@ -14,8 +14,9 @@ public:
     /// Also ends the script of the battle that is being left.
     static void ShowLoadScene(SceneType sceneType, OperationKind opKind = OperationKind::None, int missionNo = 0,
                               int checkPoint = 0);
-    /// Scenes load too quickly for their progress to be worth showing.
-    void SetPercent(float /*percent*/) {}
+    /// Kept, but not shown: scenes load too quickly for their progress to be worth showing.
+    void SetPercent(float percent) { _percent = percent; }
+    float Percent() const { return _percent; }
 
     void SetData(std::string_view serializedData) override;
     void Hide() override;
@@ -36,4 +37,5 @@ private:
     Ref<Widget> MyPanel;
     /// Set by each show, until its load has been asked for.
     bool LoadLevel = false;
+    float _percent = 0;
 };
