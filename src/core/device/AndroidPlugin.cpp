@@ -75,9 +75,3 @@ void AndroidPlugin::ShowApp(std::string_view bundleID, std::string_view /*pageUr
 {
     ZolmarAnalytics::AddTag(TAGS::Show_APP_ARG0, 1, ReplaceAll(bundleID, ".", ""));
 }
-
-void AndroidPlugin::CheckInstalledProgram(std::string_view /*bundleID*/, const std::function<void(bool)>& callback)
-{
-    if (callback)
-        callback(false);
-}

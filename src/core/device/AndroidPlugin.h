@@ -28,8 +28,9 @@ public:
     static void ShowOptionalUpgradeMessage(std::string_view title, std::string_view content);
     /// Counts the visit; opens nothing.
     static void ShowApp(std::string_view bundleID, std::string_view pageUrl);
-    /// Answers false at once.
-    static void CheckInstalledProgram(std::string_view bundleID, const std::function<void(bool)>& callback);
+    /// Never answers, since nothing here can tell: a made-up "no" would count a visit to a store page that was never
+    /// opened, and a made-up "yes" would pay install prizes.
+    static void CheckInstalledProgram(std::string_view /*bundleID*/, const std::function<void(bool)>& /*callback*/) {}
 
     // Places for a platform's own services to plug in. They have no effect.
     static void Log(std::string_view /*message*/) {}
