@@ -277,6 +277,22 @@ TEST_F(RealtimeTest, AnOpponentWhoIsNeverReadyTimesOut)
     EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentTimeOut);
 }
 
+TEST_F(RealtimeTest, AnOpponentThatPingsButNeverMovesLosesAsIfSilent)
+{
+    StartAction();
+    Mission::TotFrames = 1000;
+    int theirFrames = 0;
+    // The opponent trails, so this device waits, but each of its pings shows it moving.
+    Play(5, [&] { PeerSends("ping", {{"tot_frames", std::to_string(theirFrames += 4)}}); });
+    EXPECT_GT(Mission::WaitFrames, 2);
+    EXPECT_EQ(Game::GameState, GameSTATE::MissionAction);
+
+    Play(3.5f, [&] { PeerSends("ping", {{"tot_frames", std::to_string(theirFrames)}}); });
+    EXPECT_EQ(Game::GameState, GameSTATE::MissionAction);
+    Play(1, [&] { PeerSends("ping", {{"tot_frames", std::to_string(theirFrames)}}); });
+    EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentTimeOut);
+}
+
 TEST_F(RealtimeTest, ABeginnerGetsABotWhoseSilenceIsHarmlessAndWhoseLinesComeBack)
 {
     ZolmarAnalytics::SetTag(TAGS::win_no, 5);
