@@ -33,9 +33,8 @@ protected:
         RealtimeManager& link =
             *Build("{name: Link, RealtimeManager: {url: 'ws://game.example:3000'}}").Get<RealtimeManager>();
         link.Listen(RealtimeManager::MatchStarted, [this](OperationKind kind, int, const std::string&) {
-            screen.Section = SECTION::MissionStarting;
-            Mission::OppKind = kind;
-            Mission::ResetBattle();
+            screen.Section = SECTION::LoadMission;
+            matchesStarted.push_back(kind);
         });
         link.Listen(RealtimeManager::ChatReceived, [this](int id) { chatLines.push_back(id); });
         link.Listen(RealtimeManager::InvitationReceived, [this](const std::string& id) { inviters.push_back(id); });
@@ -77,12 +76,24 @@ protected:
         Deliver();
     }
 
+    /// What the game does once the arena of the match that started is loaded.
+    void LoadArena()
+    {
+        ASSERT_EQ(matchesStarted.size(), 1);
+        screen.Section = SECTION::MissionStarting;
+        Mission::OppKind = matchesStarted.back();
+        Mission::ResetBattle();
+    }
+
     void StartCountdown()
     {
-        Search(OperationKind::QuickBattle);
-        PeerSearches("1");
-        Deliver();
-        Drain();
+        if (matchesStarted.empty()) {
+            Search(OperationKind::QuickBattle);
+            PeerSearches("1");
+            Deliver();
+            Drain();
+        }
+        LoadArena();
         ASSERT_EQ(Game::GameState, GameSTATE::MissionStarting);
     }
 
@@ -129,6 +140,7 @@ protected:
     SocketIoClient peer;
     std::map<std::string, JsonRecord> peerHeard;
     std::optional<std::vector<std::string>> onlineIds;
+    std::vector<OperationKind> matchesStarted;
     std::vector<int> chatLines;
     std::vector<std::string> inviters;
 };
@@ -277,6 +289,20 @@ TEST_F(RealtimeTest, AnOpponentWhoIsNeverReadyTimesOut)
     EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentTimeOut);
 }
 
+TEST_F(RealtimeTest, TheReadinessTimeCountsFromTheMatchStartEvenAfterAnOfflineBattle)
+{
+    Mission::OppKind = OperationKind::MainCampaign;
+    Search(OperationKind::QuickBattle);
+    PeerSearches("1");
+    Drain();
+    RunSeconds(2);
+    LoadArena();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Game::GameState, GameSTATE::MissionStarting);
+    RunSeconds(1);
+    EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentTimeOut);
+}
+
 TEST_F(RealtimeTest, AnOpponentThatPingsButNeverMovesLosesAsIfSilent)
 {
     StartAction();
@@ -327,7 +353,7 @@ TEST_F(RealtimeTest, AFriendsInvitationShowsOnlyInTheMenusAndPairsWithTheFriendA
     EXPECT_TRUE(PacketManager::IsIdle());
     PeerSends("startMatch", {{"operation", "100"}, {"sceneNo", "0"}});
     Drain();
-    EXPECT_EQ(Mission::OppKind, OperationKind::PlayVsFriend);
+    EXPECT_THAT(matchesStarted, ElementsAre(OperationKind::PlayVsFriend));
 }
 
 TEST_F(RealtimeTest, TheAnswerToAnAbandonedSearchLeavesAnotherBattleAlone)

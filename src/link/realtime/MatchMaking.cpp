@@ -143,6 +143,8 @@ void RealtimeManager::OnStartMatch(const JsonRecord& message)
         return DropMessage("startMatch", message);
 
     _paired = false;
+    // The steps of the match count from here, through the loading of its arena, whatever the last battle was.
+    Mission::OppKind = *kind;
     _watchdog.StartMatch();
     _waitingSpawns.clear();
     MatchInfo::PlayersData = message.Text("playersData");
