@@ -319,6 +319,57 @@ TEST_F(RealtimeTest, AnOpponentThatPingsButNeverMovesLosesAsIfSilent)
     EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentTimeOut);
 }
 
+TEST_F(RealtimeTest, TheOpponentsProfileForAMatchThatIsGoneChangesNothing)
+{
+    server->holding = true;
+    auto askedAgain = [this, asked = std::size_t{0}]() mutable {
+        const bool hasAsked = RunUntil([&] { return server->exchanges.size() > asked; }, 1);
+        asked = server->exchanges.size();
+        return hasAsked;
+    };
+    // Starts a match, whose request for the opponent's profile the server holds.
+    const auto startMatch = [&] {
+        Search(OperationKind::QuickBattle);
+        PeerSearches("1");
+        return askedAgain();
+    };
+    const auto answer = [this](const std::string& body) {
+        server->exchanges.back().answer({200, body});
+        RunFrames(2);
+    };
+    const std::string leftProfile = R"({"name":"Left","xp":777})";
+
+    ASSERT_TRUE(startMatch());
+    screen.Section = SECTION::Home;
+    answer(leftProfile);
+    EXPECT_EQ(screen.Section, SECTION::Home);
+    EXPECT_TRUE(matchesStarted.empty());
+    EXPECT_NE(Game::Opponent.xp, 777);
+
+    // The player left, and searched again before the reply came: it comes before the new pairing or after it.
+    for (const bool beforePairing : {true, false}) {
+        for (const std::string& stale : {leftProfile, std::string("none")}) {
+            const std::string round = stale + (beforePairing ? " before" : " after");
+            ASSERT_TRUE(startMatch());
+            screen.Section = SECTION::Home;
+            Search(OperationKind::QuickBattle);
+            if (beforePairing)
+                answer(stale);
+            PeerSearches("1");
+            if (!beforePairing)
+                answer(stale);
+            EXPECT_EQ(screen.Section, SECTION::OnlineSearch) << round;
+            EXPECT_TRUE(matchesStarted.empty()) << round;
+
+            ASSERT_TRUE(askedAgain());
+            answer(R"({"name":"Rival"})");
+            EXPECT_THAT(matchesStarted, ElementsAre(OperationKind::QuickBattle)) << round;
+            EXPECT_NE(Game::Opponent.xp, 777) << round;
+            matchesStarted.clear();
+        }
+    }
+}
+
 TEST_F(RealtimeTest, ABeginnerGetsABotWhoseSilenceIsHarmlessAndWhoseLinesComeBack)
 {
     ZolmarAnalytics::SetTag(TAGS::win_no, 5);
