@@ -34,6 +34,7 @@ public:
     using RecordHandler = std::function<void(const std::optional<JsonRecord>&)>;
     using ListHandler = std::function<void(const std::optional<std::vector<JsonRecord>>&)>;
     using TextHandler = std::function<void(const std::string&)>;
+    using Condition = std::function<bool()>;
     using TournamentHandler = std::function<void(int tourNo, int tourId, int nextTourId, int finishTime)>;
 
     // queue/
@@ -85,8 +86,9 @@ public:
     static void MissionStart();
     static Settlement MissionFinished(Mission_ENDREASON reason);
     /// Fills Game::Opponent, and calls back with a description for the debug label. When a person's profile does not
-    /// load, the match is called off instead.
-    static void FillOpponentData(const std::string& opponentId, OperationKind kind, TextHandler callback);
+    /// load, the match is called off instead. Once `wanted` fails, the replies change nothing and nobody is called.
+    static void FillOpponentData(const std::string& opponentId, OperationKind kind, TextHandler callback,
+                                 Condition wanted = nullptr);
     static void FindOpp(OperationKind kind, ReplyHandler callback);
 
     // social/

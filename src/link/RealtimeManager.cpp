@@ -16,6 +16,7 @@ void RealtimeManager::Connect()
 void RealtimeManager::Disconnect()
 {
     Connected = false;
+    ++_matchesBegun;
     if (!Me)
         return;
     Me->socketIO.Close();

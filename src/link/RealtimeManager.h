@@ -99,6 +99,9 @@ private:
     std::optional<MatchRequest> _request;
     /// Between the pairing and the match's start.
     bool _paired = false;
+    /// Counts the searches and matches begun. The opponent's profile is wanted only by the last, and only while its
+    /// search screen is up.
+    static inline int _matchesBegun = 0;
     /// The opponent's drops that came during this device's countdown.
     std::vector<SpawnMessage> _waitingSpawns;
     OnlineUsersHandler _onlineUsersCallback;

@@ -16,19 +16,28 @@ TEST_F(PacingTest, EveryThresholdIsStrict)
     LinkWatchdog watchdog;
     watchdog.Configure();
 
+    // The battle waits for an opponent that keeps pinging from a battle that stands still.
+    watchdog.OpponentPinged(0, 1000);
     for (int step = 1; step <= 121; ++step) {
-        watchdog.Step(100);
-        watchdog.OpponentPinged(1000);
+        watchdog.Step(100, true);
+        watchdog.OpponentPinged(0, 1000);
         EXPECT_EQ(watchdog.OwnLink(), step <= 40    ? Link::Sound
                                       : step <= 80  ? Link::Late
                                       : step <= 120 ? Link::Slow
                                                     : Link::Lost);
         EXPECT_EQ(watchdog.OpponentLink(), Link::Sound);
+        EXPECT_EQ(watchdog.OpponentProgress(), watchdog.OwnLink());
         EXPECT_EQ(watchdog.PingIsDue(), step % 20 == 0);
         EXPECT_EQ(watchdog.ReadinessTimedOut(), step > 100);
     }
     EXPECT_FALSE(watchdog.FellBehind(106));
     EXPECT_TRUE(watchdog.FellBehind(106.1));
+
+    watchdog.OpponentPinged(1, 1000);
+    EXPECT_EQ(watchdog.OpponentProgress(), Link::Sound) << "it moved";
+    for (int step = 1; step <= 161; ++step)
+        watchdog.Step(100, step != 81);
+    EXPECT_EQ(watchdog.OpponentProgress(), Link::Late) << "the count began again at a step that did not wait";
     EXPECT_EQ(LinkWatchdog::CatchUpWait(20), std::nullopt);
     EXPECT_EQ(LinkWatchdog::CatchUpWait(21), 10);
 }

@@ -33,9 +33,8 @@ protected:
         RealtimeManager& link =
             *Build("{name: Link, RealtimeManager: {url: 'ws://game.example:3000'}}").Get<RealtimeManager>();
         link.Listen(RealtimeManager::MatchStarted, [this](OperationKind kind, int, const std::string&) {
-            screen.Section = SECTION::MissionStarting;
-            Mission::OppKind = kind;
-            Mission::ResetBattle();
+            screen.Section = SECTION::LoadMission;
+            matchesStarted.push_back(kind);
         });
         link.Listen(RealtimeManager::ChatReceived, [this](int id) { chatLines.push_back(id); });
         link.Listen(RealtimeManager::InvitationReceived, [this](const std::string& id) { inviters.push_back(id); });
@@ -77,12 +76,24 @@ protected:
         Deliver();
     }
 
+    /// What the game does once the arena of the match that started is loaded.
+    void LoadArena()
+    {
+        ASSERT_EQ(matchesStarted.size(), 1);
+        screen.Section = SECTION::MissionStarting;
+        Mission::OppKind = matchesStarted.back();
+        Mission::ResetBattle();
+    }
+
     void StartCountdown()
     {
-        Search(OperationKind::QuickBattle);
-        PeerSearches("1");
-        Deliver();
-        Drain();
+        if (matchesStarted.empty()) {
+            Search(OperationKind::QuickBattle);
+            PeerSearches("1");
+            Deliver();
+            Drain();
+        }
+        LoadArena();
         ASSERT_EQ(Game::GameState, GameSTATE::MissionStarting);
     }
 
@@ -129,6 +140,7 @@ protected:
     SocketIoClient peer;
     std::map<std::string, JsonRecord> peerHeard;
     std::optional<std::vector<std::string>> onlineIds;
+    std::vector<OperationKind> matchesStarted;
     std::vector<int> chatLines;
     std::vector<std::string> inviters;
 };
@@ -277,6 +289,87 @@ TEST_F(RealtimeTest, AnOpponentWhoIsNeverReadyTimesOut)
     EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentTimeOut);
 }
 
+TEST_F(RealtimeTest, TheReadinessTimeCountsFromTheMatchStartEvenAfterAnOfflineBattle)
+{
+    Mission::OppKind = OperationKind::MainCampaign;
+    Search(OperationKind::QuickBattle);
+    PeerSearches("1");
+    Drain();
+    RunSeconds(2);
+    LoadArena();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Game::GameState, GameSTATE::MissionStarting);
+    RunSeconds(1);
+    EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentTimeOut);
+}
+
+TEST_F(RealtimeTest, AnOpponentThatPingsButNeverMovesLosesAsIfSilent)
+{
+    StartAction();
+    Mission::TotFrames = 1000;
+    int theirFrames = 0;
+    // The opponent trails, so this device waits, but each of its pings shows it moving.
+    Play(5, [&] { PeerSends("ping", {{"tot_frames", std::to_string(theirFrames += 4)}}); });
+    EXPECT_GT(Mission::WaitFrames, 2);
+    EXPECT_EQ(Game::GameState, GameSTATE::MissionAction);
+
+    Play(3.5f, [&] { PeerSends("ping", {{"tot_frames", std::to_string(theirFrames)}}); });
+    EXPECT_EQ(Game::GameState, GameSTATE::MissionAction);
+    Play(1, [&] { PeerSends("ping", {{"tot_frames", std::to_string(theirFrames)}}); });
+    EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentTimeOut);
+}
+
+TEST_F(RealtimeTest, TheOpponentsProfileForAMatchThatIsGoneChangesNothing)
+{
+    server->holding = true;
+    auto askedAgain = [this, asked = std::size_t{0}]() mutable {
+        const bool hasAsked = RunUntil([&] { return server->exchanges.size() > asked; }, 1);
+        asked = server->exchanges.size();
+        return hasAsked;
+    };
+    // Starts a match, whose request for the opponent's profile the server holds.
+    const auto startMatch = [&] {
+        Search(OperationKind::QuickBattle);
+        PeerSearches("1");
+        return askedAgain();
+    };
+    const auto answer = [this](const std::string& body) {
+        server->exchanges.back().answer({200, body});
+        RunFrames(2);
+    };
+    const std::string leftProfile = R"({"name":"Left","xp":777})";
+
+    ASSERT_TRUE(startMatch());
+    screen.Section = SECTION::Home;
+    answer(leftProfile);
+    EXPECT_EQ(screen.Section, SECTION::Home);
+    EXPECT_TRUE(matchesStarted.empty());
+    EXPECT_NE(Game::Opponent.xp, 777);
+
+    // The player left, and searched again before the reply came: it comes before the new pairing or after it.
+    for (const bool beforePairing : {true, false}) {
+        for (const std::string& stale : {leftProfile, std::string("none")}) {
+            const std::string round = stale + (beforePairing ? " before" : " after");
+            ASSERT_TRUE(startMatch());
+            screen.Section = SECTION::Home;
+            Search(OperationKind::QuickBattle);
+            if (beforePairing)
+                answer(stale);
+            PeerSearches("1");
+            if (!beforePairing)
+                answer(stale);
+            EXPECT_EQ(screen.Section, SECTION::OnlineSearch) << round;
+            EXPECT_TRUE(matchesStarted.empty()) << round;
+
+            ASSERT_TRUE(askedAgain());
+            answer(R"({"name":"Rival"})");
+            EXPECT_THAT(matchesStarted, ElementsAre(OperationKind::QuickBattle)) << round;
+            EXPECT_NE(Game::Opponent.xp, 777) << round;
+            matchesStarted.clear();
+        }
+    }
+}
+
 TEST_F(RealtimeTest, ABeginnerGetsABotWhoseSilenceIsHarmlessAndWhoseLinesComeBack)
 {
     ZolmarAnalytics::SetTag(TAGS::win_no, 5);
@@ -311,7 +404,7 @@ TEST_F(RealtimeTest, AFriendsInvitationShowsOnlyInTheMenusAndPairsWithTheFriendA
     EXPECT_TRUE(PacketManager::IsIdle());
     PeerSends("startMatch", {{"operation", "100"}, {"sceneNo", "0"}});
     Drain();
-    EXPECT_EQ(Mission::OppKind, OperationKind::PlayVsFriend);
+    EXPECT_THAT(matchesStarted, ElementsAre(OperationKind::PlayVsFriend));
 }
 
 TEST_F(RealtimeTest, TheAnswerToAnAbandonedSearchLeavesAnotherBattleAlone)

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "core/Game.h"
 #include "core/database/CommonDB.h"
 #include "core/language/GameDic.h"
@@ -11,6 +13,13 @@
 namespace {
 
 using Described = PacketManager::TextHandler;
+using Wanted = PacketManager::Condition;
+
+/// The replies for a match that is gone must leave the opponent of the next one, and the screens, alone.
+bool IsWanted(const Wanted& wanted)
+{
+    return !wanted || wanted();
+}
 
 /// Why the AI cannot play the profile that the search found; empty when it can.
 std::string ObjectionTo(const Reply& foundId)
@@ -22,14 +31,20 @@ std::string ObjectionTo(const Reply& foundId)
     return OpponentSetup::IsRecent(*foundId) ? "Anonymous Bot: RecentPlayer" : "";
 }
 
-void FillBot(const Reply& foundId, OperationKind kind, const Described& done)
+void FillBot(const Reply& foundId, OperationKind kind, const Described& done, const Wanted& wanted)
 {
+    if (!IsWanted(wanted))
+        return;
     if (const std::string objection = ObjectionTo(foundId); !objection.empty()) {
         OpponentSetup::CreateAnonymousOpponent(kind);
         return done(objection);
     }
 
-    PacketManager::ClientLoad(*foundId, Game::Opponent, [id = *foundId, kind, done](const Reply&) {
+    const auto loaded = std::make_shared<GameClient>();
+    PacketManager::ClientLoad(*foundId, *loaded, [loaded, id = *foundId, kind, done, wanted](const Reply&) {
+        if (!IsWanted(wanted))
+            return;
+        Game::Opponent = *loaded;
         OpponentSetup::AddToRecentPlayersStack(id);
         const bool corrected = Random::Range(0, 3) != 0;
         if (corrected)
@@ -47,9 +62,13 @@ void CallOffMatch()
     GUIManager::ShowToast(GameDic::tr(Dic::no_connection));
 }
 
-void FillPerson(const std::string& id, OperationKind kind, const Described& done)
+void FillPerson(const std::string& id, OperationKind kind, const Described& done, const Wanted& wanted)
 {
-    PacketManager::ClientLoad(id, Game::Opponent, [id, kind, done](const Reply& profile) {
+    const auto loaded = std::make_shared<GameClient>();
+    PacketManager::ClientLoad(id, *loaded, [loaded, id, kind, done, wanted](const Reply& profile) {
+        if (!IsWanted(wanted))
+            return;
+        Game::Opponent = *loaded;
         if (!profile)
             return CallOffMatch();
         if (kind != OperationKind::PlayVsFriend) {
@@ -65,14 +84,15 @@ void FillPerson(const std::string& id, OperationKind kind, const Described& done
 
 } // namespace
 
-void PacketManager::FillOpponentData(const std::string& opponentId, OperationKind kind, TextHandler callback)
+void PacketManager::FillOpponentData(const std::string& opponentId, OperationKind kind, TextHandler callback,
+                                     Condition wanted)
 {
     try {
         Game::Opponent = GameClient();
         if (opponentId.starts_with("bot-"))
-            FindOpp(kind, [kind, callback](const Reply& foundId) { FillBot(foundId, kind, callback); });
+            FindOpp(kind, [kind, callback, wanted](const Reply& foundId) { FillBot(foundId, kind, callback, wanted); });
         else
-            FillPerson(opponentId, kind, callback);
+            FillPerson(opponentId, kind, callback, wanted);
     } catch (const std::exception& error) {
         Log::Error(error.what());
         GUIManager::ShowToast(GameDic::tr(Dic::unexpected_error));

@@ -27,22 +27,28 @@ void LinkWatchdog::Configure()
 
 void LinkWatchdog::StartMatch()
 {
-    _frames = _lastMyPingFrame = _lastOppPingFrame = 0;
+    _frames = _lastMyPingFrame = _lastOppPingFrame = _stalledFrames = 0;
+    _oppFrames = -1;
     _opponentIsThrough = false;
     _startTime.reset();
 }
 
-void LinkWatchdog::Step(double realTime)
+void LinkWatchdog::Step(double realTime, bool waiting)
 {
     ++_frames;
+    _stalledFrames = waiting ? _stalledFrames + 1 : 0;
     if (!_startTime)
         _startTime = realTime;
 }
 
-void LinkWatchdog::OpponentPinged(int stepsLeft)
+void LinkWatchdog::OpponentPinged(int theirFrames, int maxFrames)
 {
     _lastOppPingFrame = _frames;
-    _opponentIsThrough = stepsLeft <= _pingFrames;
+    if (theirFrames > _oppFrames) {
+        _oppFrames = theirFrames;
+        _stalledFrames = 0;
+    }
+    _opponentIsThrough = maxFrames - theirFrames <= _pingFrames;
 }
 
 void LinkWatchdog::OpponentFinished()

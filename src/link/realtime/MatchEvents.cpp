@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "battle/rules/units/CastleController.h"
@@ -98,7 +99,7 @@ void RealtimeManager::SendPing()
 
 void RealtimeManager::WatchBattle()
 {
-    _watchdog.Step(Time::RealNow());
+    _watchdog.Step(Time::RealNow(), Mission::WaitFrames > 0);
     if (Game::GameState == GameSTATE::MissionStarting && _watchdog.ReadinessTimedOut())
         Mission::FinishMission(Mission_ENDREASON::OpponentTimeOut);
     if (Game::GameState != GameSTATE::MissionAction)
@@ -109,9 +110,13 @@ void RealtimeManager::WatchBattle()
         Mission::FinishMission(Mission_ENDREASON::PlayerTimeOut);
 
     const Link own = _watchdog.OwnLink();
-    const Link opponent = Mission::OpponentIsAI() ? Link::Sound : _watchdog.OpponentLink();
+    Link opponent = Mission::OpponentIsAI() ? Link::Sound : _watchdog.OpponentLink();
     if (own != Link::Sound || opponent != Link::Sound)
         Mission::WaitFrames = kLateWaitFrames;
+    // An opponent whose pings keep coming but whose battle stands still holds this device as surely as a silent one.
+    // It adds no wait of its own: two devices that both waited out a late link would then hold each other.
+    if (!Mission::OpponentIsAI())
+        opponent = std::max(opponent, _watchdog.OpponentProgress());
 
     // While this device hears nothing at all, the opponent's silence is not held against them.
     if (own >= Link::Slow) {
@@ -159,7 +164,7 @@ void RealtimeManager::OnPing(const JsonRecord& message)
     if (!IsFromOpponent("ping", message))
         return;
 
-    _watchdog.OpponentPinged(Mission::MaxFrames - theirFrames);
+    _watchdog.OpponentPinged(theirFrames, Mission::MaxFrames);
     const int lead = Mission::TotFrames - theirFrames;
     if (const std::optional<int> wait = LinkWatchdog::CatchUpWait(lead))
         Mission::WaitFrames = *wait;

@@ -31,6 +31,11 @@ bool IsInAnotherBattle()
     return IsOnBattleScreen() || Game::GameState != GameSTATE::MainMenu;
 }
 
+bool IsSearching()
+{
+    return GUIManager::SectionNow() == SECTION::OnlineSearch && !IsInAnotherBattle();
+}
+
 bool WantsBot()
 {
     return ZolmarAnalytics::GetTag(TAGS::win_no, 0) <= kBeginnerWins || CommonDB::ForceBot ||
@@ -61,6 +66,7 @@ std::optional<OperationKind> ReadOnlineKind(const JsonRecord& message)
 void RealtimeManager::StartMatchMaking(OperationKind kind, std::string_view opponentId)
 {
     Mission::OpponentReady = false;
+    ++_matchesBegun;
     if (!Me)
         return;
     Me->_paired = false;
@@ -143,14 +149,17 @@ void RealtimeManager::OnStartMatch(const JsonRecord& message)
         return DropMessage("startMatch", message);
 
     _paired = false;
+    const int match = ++_matchesBegun;
+    // The steps of the match count from here, through the loading of its arena, whatever the last battle was.
+    Mission::OppKind = *kind;
     _watchdog.StartMatch();
     _waitingSpawns.clear();
     MatchInfo::PlayersData = message.Text("playersData");
-    PacketManager::FillOpponentData(Mission::OpponentId, *kind,
-                                    [kind = *kind, sceneNo](const std::string& description) {
-                                        if (!IsInAnotherBattle())
-                                            MatchStarted.emit(kind, sceneNo, description);
-                                    });
+    // The player may leave the search before the profile comes, and search again, so its reply may find another match.
+    PacketManager::FillOpponentData(
+        Mission::OpponentId, *kind,
+        [kind = *kind, sceneNo](const std::string& description) { MatchStarted.emit(kind, sceneNo, description); },
+        [match] { return match == _matchesBegun && IsSearching(); });
 }
 
 void RealtimeManager::OnOnlineUsers(const JsonRecord& message)
