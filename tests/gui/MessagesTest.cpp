@@ -55,6 +55,26 @@ TEST_F(MessagesTest, YesPaysOnceAfterTheShopIsCurrentAgainAndNoNever)
     EXPECT_EQ(GUIManager::PopupNow(), POPUP::Shop);
 }
 
+TEST_F(MessagesTest, YesWaitsWithThePurchaseWhileAChestIsBeingOpened)
+{
+    int payments = 0;
+    WidgetSure::Show("Buy", "Really?", 10, [&] { ++payments; });
+    Settle();
+    Find("OpeningChestEffect").SetActive(true);
+    for (int tap = 0; tap < 2; ++tap) {
+        finger.Tap(Find("btnYes"));
+        Settle();
+    }
+    EXPECT_EQ(payments, 0);
+    EXPECT_EQ(GUIManager::PopupNow(), POPUP::Sure);
+
+    Find("OpeningChestEffect").SetActive(false);
+    finger.Tap(Find("btnYes"));
+    Settle();
+    EXPECT_EQ(payments, 1);
+    EXPECT_EQ(GUIManager::PopupNow(), POPUP::None);
+}
+
 TEST_F(MessagesTest, APlayerWhoCannotPayIsSentToTheShopOrMovedWithinIt)
 {
     RecordingScreen& shop = ScreenCalled("Shop");

@@ -47,6 +47,25 @@ done
 play restless <<<"until section Home"$'\n'"$is_over"
 expect_same "the rifle squad's level" "$(play restless <<<'print profile.units_data' | sed 's/;.*//; s/.*,//')" L2
 
+# A tutorial battle left unfinished brings the privacy question at the next launch, and only its answer moves the
+# tutorial on.
+play interrupted <<'SCRIPT'
+until section MissionStartingTutorial
+expect tag.tut_steps 1
+SCRIPT
+play interrupted <<'SCRIPT'
+until popup PrivacyPolicy
+expect tag.tut_steps 1
+back
+until popup None
+expect tag.tut_steps 1
+SCRIPT
+play interrupted <<'SCRIPT'
+until popup PrivacyPolicy
+tap btnDecline
+expect tag.tut_steps 2
+SCRIPT
+
 # A spotlight whose card is scrolled away lets go of the screen, and returns with the card.
 play curious <<SCRIPT
 set tag.tut_steps 3

@@ -37,6 +37,9 @@ void WidgetSure::btnYes_Clicked()
         return;
     // Close first: the purchase may open a pop-up of its own, or ask again and so replace the callback.
     GUIManager::GoBacK();
+    // Back waits while a chest opens or a daily challenge starts. A pop-up that stays would be paid for again.
+    if (!IsLeaving())
+        return;
     if (const Action purchase = _myCallback)
         purchase();
 }

@@ -42,6 +42,12 @@ void btnMainCampaign_clicked()
     GUIManager::GoToSection(SECTION::Campaign);
 }
 
+/// Both campaign tiles lead to the one campaign map.
+void btnDefensiveCampaign_clicked()
+{
+    GUIManager::GoToSection(SECTION::Campaign);
+}
+
 } // namespace
 
 bool WidgetOperations::DailyChallengeNotif(bool onlyLevel1)
@@ -86,6 +92,7 @@ void WidgetOperations::Bind(Binder& layout)
     Offer(layout, "btnWeeklyTournament", btnWeeklyTournament_clicked);
     Offer(layout, "btnDailyChallenge", btnDailyChallenge_clicked);
     Offer(layout, "btnMainCampaign", btnMainCampaign_clicked);
+    Offer(layout, "btnDefensiveCampaign", btnDefensiveCampaign_clicked);
 }
 
 void WidgetOperations::Offer(Binder& layout, std::string_view buttonName, Action startMode)

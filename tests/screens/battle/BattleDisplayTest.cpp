@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
 #include "link/RealtimeManager.h"
 #include "screens/battle/display/BattleHand.h"
@@ -190,6 +191,7 @@ TEST_F(BattleDisplay, TheClockRoundsDownAndTheLastMinuteIsAnnouncedOnlyWithAnInc
 TEST_F(BattleDisplay, EachSideHasItsOwnBubbleWhichGivesTheChatButtonBack)
 {
     Start();
+    EXPECT_TRUE(IsShown("btnChat") && IsShown("btnChatOpp"));
     finger.Tap(Part("btnChat"));
     RunSeconds(1);
     finger.Press(Vec2(Part("ChatItem2").Position()) - Vec2(60, 0));
@@ -199,7 +201,7 @@ TEST_F(BattleDisplay, EachSideHasItsOwnBubbleWhichGivesTheChatButtonBack)
         RealtimeManager::ChatReceived.emit(templateId);
     RunSeconds(1);
 
-    EXPECT_FALSE(IsShown("chatContainer") || IsShown("btnChat"));
+    EXPECT_FALSE(IsShown("chatContainer") || IsShown("btnChat") || IsShown("btnChatOpp"));
     EXPECT_EQ(TextOf("chatFinalPlayer"), CommonDB::ChatTemplates[2].Text);
     EXPECT_EQ(TextOf("chatFinalOpponent"), CommonDB::ChatTemplates[5].Text);
     EXPECT_EQ(Part("chatFinalOpponent").Get<Widget>()->Width(), CommonDB::ChatTemplates[5].Width);
@@ -207,6 +209,36 @@ TEST_F(BattleDisplay, EachSideHasItsOwnBubbleWhichGivesTheChatButtonBack)
     RunSeconds(2);
     EXPECT_TRUE(IsShown("btnChat") && IsShown("chatFinalOpponent"));
     EXPECT_FALSE(IsShown("chatFinalPlayer"));
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("btnChatOpp"));
+}
+
+TEST_F(BattleDisplay, TheListsWordsShowAtOnceWhileItsBubblesFadeInAndComeBackWhite)
+{
+    // How opaque a widget is drawn; 0 when it is not drawn.
+    const auto drawnAlpha = [](const Widget& widget) {
+        for (const ShownWidget& shown : Canvas::Arrange()) {
+            if (shown.widget == &widget)
+                return shown.alpha * widget.GetColor().a;
+        }
+        return 0.0f;
+    };
+    Start();
+    finger.Tap(Part("btnChat"));
+    RunSeconds(1);
+    finger.Tap(Part("btnChat"));
+    SceneObject& line = Part("ChatItem0");
+    line.Get<Button>()->SetNormalColor({1, 0, 0, 0.5f});
+
+    finger.Tap(Part("btnChat"));
+    RunFrames(2);
+    const Widget& bubble = *line.Get<Widget>();
+    EXPECT_EQ(drawnAlpha(*line.Find("lblMain")->Get<Widget>()), 1);
+    EXPECT_GT(drawnAlpha(bubble), 0);
+    EXPECT_LT(drawnAlpha(bubble), 0.9f);
+    RunSeconds(1);
+    EXPECT_EQ(bubble.GetColor(), Color::White());
+    EXPECT_EQ(drawnAlpha(bubble), 1);
 }
 
 TEST_F(BattleDisplay, KillTitlesStopAtTheLastAndTheStripReusesItsOldestCard)

@@ -1,4 +1,6 @@
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,17 @@ TEST_F(SocialRecordsTest, GuildLinesTravelInTheServersForm)
     const AidLine request = AidLine::Parse("id:Ann:Card:8:5:2").value();
     EXPECT_EQ(request.cardId, 8);
     EXPECT_EQ(request.received, "2");
+
+    // Cards that are never played in battle are asked for as they stand; one past the last unit is the last.
+    const int last = CommonDB::AllUnits.Count() - 1;
+    for (const auto& [card, shown] : {std::pair(CommonDB::CastleCardUID - 1, CommonDB::CastleCardUID - 1),
+                                      {CommonDB::CastleCardUID, CommonDB::CastleCardUID},
+                                      {last + 1, last},
+                                      {999, last}}) {
+        const std::optional<AidLine> line = AidLine::Parse(Format("id:Ann:Card:{0}:0:0", card));
+        ASSERT_TRUE(line) << card;
+        EXPECT_EQ(line->cardId, shown) << card;
+    }
 }
 
 TEST_F(SocialRecordsTest, GuildLinesThatCannotBeShownAreRefused)
@@ -39,9 +52,6 @@ TEST_F(SocialRecordsTest, GuildLinesThatCannotBeShownAreRefused)
 
     for (const char* line : {"id:Ann:Card:8:0", ":Ann:Card:8:0:0", "id:Ann:Card:-1:0:0", "id:Ann:Card:tank:0:0"})
         EXPECT_FALSE(AidLine::Parse(line)) << line;
-    const int unusedRow = CommonDB::CastleCardUID - 1;
-    for (const int card : {unusedRow, CommonDB::AllUnits.Count()})
-        EXPECT_FALSE(AidLine::Parse(Format("id:Ann:Card:{0}:0:0", card))) << card;
 }
 
 TEST_F(SocialRecordsTest, RecordsFromTheServerAreRangeChecked)

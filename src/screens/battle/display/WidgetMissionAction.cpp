@@ -95,6 +95,9 @@ void WidgetMissionAction::SetData(std::string_view serializedData)
     chatContainer->Hide();
     chatFinalPlayer->Hide();
     chatFinalOpponent->Hide();
+    // Either side may speak first, so neither button waits for a bubble to give it back.
+    btnChatPlayer->SetActive(true);
+    btnChatOpp->SetActive(true);
 }
 
 void WidgetMissionAction::SetUpBattle()

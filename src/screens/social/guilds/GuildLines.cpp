@@ -1,5 +1,6 @@
 #include "screens/social/guilds/GuildLines.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/database/CommonDB.h"
@@ -27,9 +28,11 @@ std::optional<AidLine> AidLine::Parse(std::string_view line)
     if (fields.size() < 6 || fields[0].empty())
         return std::nullopt;
     const int card = ParseInt(fields[3]).value_or(-1);
-    if (!CommonDB::AllUnits.HasRow(card) || !CommonDB::AllUnits[card].CanBePlayedInAction)
+    if (card < 0 || CommonDB::AllUnits.empty())
         return std::nullopt;
-    return AidLine{.senderId = fields[0], .senderName = fields[1], .cardId = card, .received = fields[5]};
+    // A card that this game's database does not hold yet is shown as its last one.
+    const int shown = std::min(card, CommonDB::AllUnits.Count() - 1);
+    return AidLine{.senderId = fields[0], .senderName = fields[1], .cardId = shown, .received = fields[5]};
 }
 
 std::string AidLine::Serialize() const

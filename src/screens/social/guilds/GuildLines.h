@@ -18,7 +18,7 @@ struct ChatLine {
 
 /// A member's request for a card, which travels as "id:name:kind:card:0:received".
 struct AidLine {
-    /// Nothing for a line that is cut short, has no sender, or asks for a card that is not in the game.
+    /// Nothing for a line that is cut short, has no sender, or names no card. A card past the last is the last.
     static std::optional<AidLine> Parse(std::string_view line);
     std::string Serialize() const;
 

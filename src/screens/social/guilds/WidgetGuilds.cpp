@@ -53,10 +53,15 @@ void WidgetGuilds::GotoInsideGuild()
     _hall->Enter();
 }
 
-void WidgetGuilds::SendAidRequest(AidKind kind, int uid)
+bool WidgetGuilds::SendAidRequest(AidKind kind, int uid)
 {
+    if (!_link->IsOpen()) {
+        PacketManager::ShowNoConnection();
+        return false;
+    }
     _link->Send(
         AidLine{.senderId = GameClient::MainId(), .senderName = Game::Client.name, .kind = kind, .cardId = uid});
+    return true;
 }
 
 void WidgetGuilds::Bind(Binder& layout)

@@ -24,7 +24,8 @@ public:
 
     void GotoRandGuilds();
     void GotoInsideGuild();
-    void SendAidRequest(AidKind kind, int uid);
+    /// False, with the no-connection notice, while the guild link is closed: the request would be lost.
+    bool SendAidRequest(AidKind kind, int uid);
 
 private:
     static constexpr int kMostResults = 20;

@@ -52,8 +52,9 @@ void WidgetRequestCard::btnOk_Clicked()
 {
     if (IsLeaving())
         return;
-    GUIManager::Section<WidgetGuilds>()->SendAidRequest(AidKind::Card, RequestCardUID);
-    GUIManager::GoBacK();
+    // Like a chat line, a request that cannot leave stays where the player made it.
+    if (GUIManager::Section<WidgetGuilds>()->SendAidRequest(AidKind::Card, RequestCardUID))
+        GUIManager::GoBacK();
 }
 
 void WidgetRequestCard::CreateCards()

@@ -14,14 +14,6 @@ void WidgetPrivacyPolicy::SetData(std::string_view serializedData)
     ShowDetails(false);
 }
 
-void WidgetPrivacyPolicy::Hide()
-{
-    CenteredPopup::Hide();
-    // The menu tutorial has been waiting for this question to be over.
-    if (ZolmarAnalytics::GetTag(TAGS::tut_steps, -1) == 1)
-        ZolmarAnalytics::SetTag(TAGS::tut_steps, 2);
-}
-
 void WidgetPrivacyPolicy::Bind(Binder& layout)
 {
     CenteredPopup::Bind(layout);
@@ -43,6 +35,10 @@ void WidgetPrivacyPolicy::ShowDetails(bool shown)
 void WidgetPrivacyPolicy::Answer(bool consents)
 {
     ZolmarAnalytics::SetTag(TAGS::gdpr_consent, consents ? 1 : 0);
+    // The menu tutorial has been waiting for this question to be settled. Any other hide, such as the one that every
+    // screen takes at start-up, leaves it waiting.
+    if (ZolmarAnalytics::GetTag(TAGS::tut_steps, -1) == 1)
+        ZolmarAnalytics::SetTag(TAGS::tut_steps, 2);
     GUIManager::GoBacK();
     if (DataField(0) == "shop")
         GUIManager::ShowPopup(POPUP::Shop);

@@ -6,7 +6,6 @@
 class WidgetPrivacyPolicy final : public CenteredPopup {
 public:
     void SetData(std::string_view serializedData) override;
-    void Hide() override;
 
 private:
     void Bind(Binder& layout) override;

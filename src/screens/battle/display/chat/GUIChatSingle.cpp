@@ -31,12 +31,20 @@ void GUIChatSingle::Bind(Binder& layout)
         Listen(btnMain->Clicked, [this] { Chosen.emit(_uid); });
 }
 
+void GUIChatSingle::OnEnable()
+{
+    // A line of the list comes back in its own colour, whatever its button was left showing.
+    if (Button* btnMain = Object().Get<Button>())
+        btnMain->SetNormalColor(Color::White());
+}
+
 void GUIChatSingle::Show(ChatEffect effect, int uid, float duration, SceneObject* objShowMeWhenFinished)
 {
     const ChatTemplate& line = CommonDB::ChatTemplates[uid];
     StopAllCoroutines();
     _uid = uid;
     _objShowMeWhenFinished = objShowMeWhenFinished;
+    SetLook(sprMain->Width(), 0, 0);
     lblMain->SetText(line.Text);
     SetActive(_objShowMeWhenFinished, false);
     Object().SetActive(true);
@@ -51,13 +59,16 @@ void GUIChatSingle::Hide()
 
 Routine GUIChatSingle::Appear(ChatEffect effect, float width, float duration)
 {
+    // One frame's time for the whole of the bubble's way, so that it keeps one pace.
     const float frameTime = Time::RealDelta();
-    sprMain->SetWidth(width);
-    if (effect != ChatEffect::Instant) {
-        Routine entrance = effect == ChatEffect::Fade ? FadeIn(frameTime) : Stretch(width, frameTime);
+    if (effect == ChatEffect::Fade) {
+        Routine entrance = FadeIn(width, frameTime);
+        co_await entrance;
+    } else if (effect == ChatEffect::Message) {
+        Routine entrance = Stretch(width, frameTime);
         co_await entrance;
     }
-    SetLook(width, 1);
+    SetLook(width, 1, 1);
     co_await Seconds{duration};
     if (effect == ChatEffect::Message) {
         Routine exit = Shrink(frameTime);
@@ -66,10 +77,11 @@ Routine GUIChatSingle::Appear(ChatEffect effect, float width, float duration)
     Hide();
 }
 
-Routine GUIChatSingle::FadeIn(float frameTime)
+Routine GUIChatSingle::FadeIn(float width, float frameTime)
 {
+    // The words are there at once; the bubble fills in under them.
     for (float alpha = 0; alpha < kFadedIn; alpha = Lerp(alpha, 1.0f, frameTime * fadeSpeed)) {
-        sprMain->SetAlpha(alpha);
+        SetLook(width, alpha, 1);
         co_await NextFrame{};
     }
 }
@@ -79,7 +91,8 @@ Routine GUIChatSingle::Stretch(float width, float frameTime)
     for (float now = kFoldedWidth; now < width - kWidthSlack;) {
         // Whole units would stall short of the goal without the least step.
         now = std::max(std::nearbyint(Lerp(now, width, messageSpeed * frameTime)), now + 1);
-        SetLook(now, InverseLerp(kFoldedWidth, width, now));
+        const float shown = InverseLerp(kFoldedWidth, width, now);
+        SetLook(now, shown, shown);
         co_await NextFrame{};
     }
 }
@@ -89,13 +102,19 @@ Routine GUIChatSingle::Shrink(float frameTime)
     const float width = sprMain->Width();
     for (float now = width; now > kFoldedWidth + kWidthSlack;) {
         now = std::min(std::floor(Lerp(now, kFoldedWidth, messageSpeed * frameTime)), now - 1);
-        SetLook(now, InverseLerp(kFoldedWidth, width, now));
+        const float shown = InverseLerp(kFoldedWidth, width, now);
+        SetLook(now, shown, shown);
         co_await NextFrame{};
     }
 }
 
-void GUIChatSingle::SetLook(float width, float alpha)
+void GUIChatSingle::SetLook(float width, float bubbleAlpha, float textAlpha)
 {
+    // The words lie on the bubble and take its opacity with them, so the object carries the greater of the two, and
+    // the bubble's own colour and the label make up the rest.
+    const float whole = std::max(bubbleAlpha, textAlpha);
     sprMain->SetWidth(width);
-    sprMain->SetAlpha(alpha);
+    sprMain->SetAlpha(whole);
+    sprMain->SetColor(sprMain->GetColor().WithAlpha(whole > 0 ? bubbleAlpha / whole : 1));
+    lblMain->SetAlpha(whole > 0 ? textAlpha / whole : 1);
 }

@@ -21,12 +21,13 @@ public:
 
 private:
     void Bind(Binder& layout) override;
+    void OnEnable() override;
 
     Routine Appear(ChatEffect effect, float width, float duration);
-    Routine FadeIn(float frameTime);
+    Routine FadeIn(float width, float frameTime);
     Routine Stretch(float width, float frameTime);
     Routine Shrink(float frameTime);
-    void SetLook(float width, float alpha);
+    void SetLook(float width, float bubbleAlpha, float textAlpha);
 
     Ref<Label> lblMain;
     Ref<Sprite> sprMain;
