@@ -7,6 +7,7 @@
 
 #include "core/Game.h"
 #include "core/ZolmarDebug.h"
+#include "core/language/GameDic.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -42,7 +43,8 @@ std::optional<std::vector<int>> ReadNumbers(std::string_view text, std::size_t m
 void SetUpOpponent(const MissionData& mission, std::string_view deck, int trophy)
 {
     GameClient& opponent = Game::Opponent;
-    opponent.name = mission.OppName;
+    // A profile holds a name as it is read, as a person's is; the screens shape it.
+    opponent.name = GameDic::WrittenDb(mission.OppNameKey);
     opponent.avatar_no = mission.AvatarNo;
     opponent.trophy = trophy;
     Mission::DeckFromData(deck, mission.OppUnitUpgrades, mission.OppCastleLevel, opponent.deck_data,

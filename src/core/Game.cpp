@@ -33,7 +33,7 @@ void Game::LoadSettings()
         .GameVersion = [] { return Version; },
         .Translate = GameDic::db,
         .Trace = [](std::string_view line) { ZolmarDebug::Log(line); },
-        .EnableDebug = [] { DebugMode = std::max(DebugMode, DebugMODE::DefaultDebug); },
+        .EnableDebug = [] { DebugMode = DebugMODE::DefaultDebug; },
         .DemandUpgrade = [] { StartMessage::Show(StartMessage::START_MSG::ForceUpgrade); },
     };
 }

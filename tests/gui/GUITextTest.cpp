@@ -53,8 +53,11 @@ TEST(GUITextTest, LangFixShapesPersianAndArabicOnly)
     } cases[] = {
         {"", U""},
         {"Bob 12", U"Bob 12"},
-        {"مکث", U"\uFE9A\uFB91\uFEE3"}, // a keheh keeps its joins
-        {"علی", U"\uFEF2\uFEE0\uFECB"}, // every yeh is the Arabic one
+        {"مکث", U"\uFE9A\uFB91\uFEE3"},      // a keheh keeps its joins
+        {"علی", U"\uFEF2\uFEE0\uFECB"},      // every yeh is the Arabic one
+        {"عل\uFBFC", U"\uFEF2\uFEE0\uFECB"}, // however it was typed
+        {"عل\uFEEF", U"\uFEF2\uFEE0\uFECB"},
+        {"عل\uFEF1", U"\uFEF2\uFEE0\uFECB"},
         {"أب 25", U"25 \uFE8F\u0622"},
         {"a\\ nb n \\", U"a\\nb \\n"},
     };
@@ -62,7 +65,6 @@ TEST(GUITextTest, LangFixShapesPersianAndArabicOnly)
         EXPECT_EQ(GUIText::LangFix(text, EnumLangs::Fa), ToUtf8(fixed)) << text;
         EXPECT_EQ(GUIText::LangFix(text, EnumLangs::Ar), ToUtf8(fixed)) << text;
         EXPECT_EQ(GUIText::LangFix(text, EnumLangs::En), text);
-        EXPECT_EQ(GUIText::LangFix(ToUtf8(fixed), EnumLangs::Fa), ToUtf8(fixed)) << text;
     }
 }
 

@@ -44,3 +44,12 @@ tap btnProfile
 until text.lblLang فارسی
 expect text.ClientProperties/lblTitle !Profile
 SCRIPT
+
+# A build for the Iran store always speaks the store's language, so it offers no choice that would come to nothing.
+play iran --store CafeBazaar <<'SCRIPT'
+skip-tutorial
+until section Home
+tap btnProfile
+until popup ClientProperties
+expect visible.cmbLang False
+SCRIPT

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/database/ProgressRecords.h"
@@ -36,7 +37,9 @@ float Power(float base, float exponent)
 
     if (exponent == 0)
         return 1;
-    if (base == 0 || !std::isfinite(base) || !std::isfinite(exponent) || (base < 0 && std::floor(exponent) != exponent))
+    if (base == 0)
+        return exponent < 0 ? std::numeric_limits<float>::infinity() : 0;
+    if (!std::isfinite(base) || !std::isfinite(exponent) || (base < 0 && std::floor(exponent) != exponent))
         return 0;
     const double size =
         Exponential(std::clamp(exponent * Logarithm(std::abs(base)), -kLargestLogarithm, kLargestLogarithm));
@@ -48,6 +51,7 @@ float Power(float base, float exponent)
 
 float DiffData::Evaluate(float x) const
 {
-    const float value = A + B * (P == 1 ? x : Power(x, P));
+    // Without B the curve is A, even where the power is infinite.
+    const float value = B == 0 ? A : A + B * (P == 1 ? x : Power(x, P));
     return value < ClampMin ? ClampMin : std::min(value, ClampMax);
 }

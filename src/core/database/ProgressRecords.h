@@ -78,6 +78,7 @@ struct MissionData {
     float Diff = 0;
     std::string PlayerDeck, PlayerUnitUpgrades;
     std::string OppName;
+    std::string OppNameKey; ///< the name as the database writes it, the same in every language
     int AvatarNo = 0;
     std::string OppDeck, OppUnitUpgrades;
     int PrizeGold = 0;

@@ -201,7 +201,8 @@ MissionData ReadMission(RowReader& row)
     mission.Diff = row.Float();
     mission.PlayerDeck = row.Text();
     mission.PlayerUnitUpgrades = row.Text();
-    mission.OppName = row.Translated();
+    mission.OppNameKey = row.Text();
+    mission.OppName = CommonDB::Host.Translate(mission.OppNameKey);
     mission.AvatarNo = row.Int();
     mission.OppDeck = row.Text();
     mission.OppUnitUpgrades = row.Text();

@@ -74,12 +74,13 @@ void GameLang::Apply(SceneObject& object) const
         Mirror(object);
     if (Label* label = object.Get<Label>())
         Apply(*label);
+    // Ahead of its sprite, since the background is the button's normal look, which the button's own walk renames.
+    if (Button* button = object.Get<Button>())
+        Apply(*button);
     if (Sprite* sprite = object.Get<Sprite>()) {
         if (const LangText* swap = SpNames.Find(sprite->SpriteName()))
             sprite->SetSpriteName(swap->Written);
     }
-    if (Button* button = object.Get<Button>())
-        Apply(*button);
     for (SceneObject* child : object.Children())
         Apply(*child);
 }
@@ -110,9 +111,27 @@ void GameLang::Apply(Label& label) const
         label.SetText(text->Value);
 }
 
-/// A button's normal and pressed looks follow its sprite; only the disabled one is its own.
+/// The swaps are taken in order, each renaming the normal or pressed look that bears its name, until the first one
+/// that renames the disabled look.
 void GameLang::Apply(Button& button) const
 {
-    if (const LangText* swap = SpNames.Find(button.DisabledSprite()))
-        button.SetDisabledSprite(swap->Written);
+    const std::string oldNormal(button.NormalSprite()), oldPressed = button.PressedSprite();
+    const std::string disabled(button.DisabledSprite());
+    std::string normal = oldNormal, pressed = oldPressed;
+    for (const LangText& swap : SpNames) {
+        if (!normal.empty() && swap.Name == normal)
+            normal = swap.Written;
+        if (!pressed.empty() && swap.Name == pressed)
+            pressed = swap.Written;
+        if (!disabled.empty() && swap.Name == disabled) {
+            button.SetDisabledSprite(swap.Written);
+            break;
+        }
+    }
+    if (normal == oldNormal && pressed == oldPressed)
+        return;
+    // The pressed look keeps its own name, which only a swap of that name changes.
+    if (normal != oldNormal)
+        button.SetNormalSprite(normal);
+    button.SetPressedSprite(pressed);
 }

@@ -62,10 +62,6 @@ std::string GUIText::LangFix(std::string_view str, EnumLangs lang)
         return std::string(str);
 
     std::u32string letters = ToUtf32(str);
-    // A name from the database, such as a campaign opponent's, arrives shaped.
-    if (std::ranges::any_of(letters, IsRightToLeftLetter) && !NeedsShaping(letters))
-        return std::string(str);
-
     for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
         if (letters[i] == kKeheh && letters[i + 1] != U' ')
             letters[i] = kKehehIsolated;

@@ -134,6 +134,22 @@ TEST_F(DatabaseLoadTest, VersionsGateTheLoadAndChooseTheAdSection)
     EXPECT_EQ(Game::DebugMode, DebugMODE::DefaultDebug);
 }
 
+TEST_F(DatabaseLoadTest, ATestSwitchSetsTheDebugLevelToTheDefaultOne)
+{
+    using enum DebugMODE;
+    // Cells: release version, the switch for pre-release builds, the switch for every build. This build is 1.
+    const std::tuple<const char*, DebugMODE, DebugMODE> cases[] = {
+        {"1,false,true", ExtendedDebug, DefaultDebug},   {"1,false,true", NoDebug, DefaultDebug},
+        {"0,true,false", ExtendedDebug, DefaultDebug},   {"1,true,false", ExtendedDebug, ExtendedDebug},
+        {"0,false,false", ExtendedDebug, ExtendedDebug},
+    };
+    for (const auto& [cells, before, after] : cases) {
+        Game::DebugMode = before;
+        ASSERT_TRUE(CommonDB::LoadInfo(With("Game Info", std::string("name,id,1,1,") + cells + ",false")));
+        EXPECT_EQ(Game::DebugMode, after) << cells;
+    }
+}
+
 TEST_F(DatabaseLoadTest, AdRowsHaveAHeadOfAnyLength)
 {
     ASSERT_TRUE(CommonDB::LoadInfo(With("AD Config", "0,true,1,None,2,3,4,5,6,7,1,1,9,8,false\n"

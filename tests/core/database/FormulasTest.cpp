@@ -33,6 +33,17 @@ TEST_F(FormulasTest, CurvesAgreeWithThePowerFunctionAndRoundHalvesToEven)
         EXPECT_FLOAT_EQ(curve.Evaluate(-3), std::floor(exponent) == exponent ? std::pow(-3.0f, exponent) : 0);
     }
 
+    // A negative power of 0 is infinite, and so reaches a bound; a curve without B stays at A.
+    for (const auto& [b, exponent, atZero] : {std::tuple{1.0f, -2.0f, 7.0f},
+                                              {1.0f, -1.0f, 7.0f},
+                                              {-1.0f, -0.5f, -5.0f},
+                                              {0.0f, -1.0f, 2.0f},
+                                              {1.0f, 2.0f, 2.0f},
+                                              {1.0f, 0.0f, 3.0f}}) {
+        const DiffData curve{.ClampMin = -5, .ClampMax = 7, .A = 2, .B = b, .P = exponent};
+        EXPECT_EQ(curve.Evaluate(0), atZero) << b << " x 0^" << exponent;
+    }
+
     CommonDB::Diffs[Diff::TimeToGold] = {.ClampMin = 1, .ClampMax = 9, .A = 0, .B = 0.5f, .P = 1};
     for (const auto& [seconds, gold] : {std::pair{-5, 0}, {0, 0}, {1, 1}, {5, 2}, {7, 4}, {100, 9}})
         EXPECT_EQ(CommonDB::TimeToGold(seconds), gold) << seconds;

@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/text/RightToLeft.h"
 #include "support/CoreFixture.h"
 
@@ -75,6 +76,41 @@ TEST_F(GameDicTest, ALanguageReachesOldAndNewObjectsAndMirrorsThemOnce)
         EXPECT_EQ(object->Get<Label>()->Text(), "salaam");
         EXPECT_EQ(object->Get<Label>()->Alignment(), TextAlign::Right);
         EXPECT_EQ(object->LocalScale(), Vec3(-2, 2, 2));
+    }
+}
+
+TEST_F(GameDicTest, AButtonsLooksAreSwappedInOrderUntilItsDisabledOne)
+{
+    const struct {
+        std::vector<std::pair<std::string, std::string>> swaps;
+        std::string normal, pressed, disabled;
+    } cases[] = {
+        {{{"button-green", "button-blue"},
+          {"button-green-pressed", "button-red-pressed"},
+          {"button-grey", "button-navy"}},
+         "button-blue",
+         "button-red-pressed",
+         "button-navy"},
+        {{{"button-green", "button-blue"}, {"button-blue", "button-teal"}},
+         "button-teal",
+         "button-green-pressed",
+         "button-grey"},
+        {{{"button-grey", "button-navy"}, {"button-green-pressed", "button-red-pressed"}},
+         "button-green",
+         "button-green-pressed",
+         "button-navy"},
+    };
+    SpeakPersian();
+    for (const auto& [swaps, normal, pressed, disabled] : cases) {
+        Persian().SpNames = {};
+        for (const auto& [from, to] : swaps)
+            Persian().SpNames.Add({from, to, to});
+        // The language reaches the button as it is built.
+        Button& button = *Build("{Sprite: {sprite: button-green}, Button: {disabled: button-grey}}").Get<Button>();
+        EXPECT_EQ(button.NormalSprite(), normal) << normal;
+        EXPECT_EQ(button.PressedSprite(), pressed) << normal;
+        EXPECT_EQ(button.DisabledSprite(), disabled) << normal;
+        button.Object().Destroy();
     }
 }
 

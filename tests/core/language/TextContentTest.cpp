@@ -21,9 +21,10 @@ protected:
     const GameLang& english = *GameDic::Lang;
 };
 
+/// A "+" before a number is part of it, and must stand there after shaping too.
 std::multiset<std::string> Placeholders(const std::string& text)
 {
-    static const std::regex pattern(R"(\{\d+(:\w+)?\}|\[-\])");
+    static const std::regex pattern(R"(\+?\{\d+(:\w+)?\}|\[-\])");
     return {std::sregex_token_iterator(text.begin(), text.end(), pattern), {}};
 }
 

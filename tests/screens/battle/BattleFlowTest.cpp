@@ -1,3 +1,6 @@
+#include "core/language/GameDic.h"
+#include "engine/storage/DataFiles.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
@@ -97,6 +100,18 @@ TEST_F(BattleFlow, ATournamentsIntroShowsItsOwnTrophiesAndWaitsForThePeer)
     RunSeconds(1);
     EXPECT_NEAR(Part("Start Banner").Get<GUIMissionActionStarting>()->Percent(), 0.48f, 0.03f);
     EXPECT_TRUE(IsShown("Start Banner/Effect"));
+}
+
+TEST_F(BattleFlow, ACampaignFoeIsNamedInPersianAsTheMapNamesHim)
+{
+    Preferences::SetString("override_lang", "Fa");
+    GameDic::Init();
+    CommonDB::LoadInfo(DataFiles::ReadText("database.txt"));
+    Mission::MissionNo = 4;
+    Prepare(true, OperationKind::MainCampaign);
+    RunSeconds(2);
+    ASSERT_TRUE(IsShown("lblOppName"));
+    EXPECT_EQ(TextOf("lblOppName"), CommonDB::MainCampaign[4].OppName);
 }
 
 TEST_F(BattleFlow, EveryEndReasonGetsItsTitleAndAWayOut)

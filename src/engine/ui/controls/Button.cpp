@@ -25,9 +25,28 @@ Sprite* Button::Background() const
     return _background;
 }
 
+std::string_view Button::NormalSprite() const
+{
+    return _background ? std::string_view(_background->SpriteName()) : std::string_view();
+}
+
 void Button::SetNormalSprite(std::string_view name)
 {
     _background->SetSpriteName(name);
+    _pressedSprite.clear();
+    ShowState();
+}
+
+std::string Button::PressedSprite() const
+{
+    if (!_pressedSprite.empty() || !_background)
+        return _pressedSprite;
+    return _background->SpriteName() + "-pressed";
+}
+
+void Button::SetPressedSprite(std::string_view name)
+{
+    _pressedSprite = name;
     ShowState();
 }
 
@@ -76,7 +95,7 @@ void Button::ShowState()
         standIn = {.art = _disabledArt, .greyed = !_disabledArt};
         pose.brightness = kDisabledBrightness;
     } else if (IsPressed()) {
-        standIn.art = _background ? SpriteLibrary::Find(_background->SpriteName() + "-pressed") : nullptr;
+        standIn.art = _background ? SpriteLibrary::Find(PressedSprite()) : nullptr;
         // A pressed sprite has its face lowered and darkened already; any other sinks as a whole.
         const bool faceSinks = standIn.art && &_background->Object() == &Object();
         pose = {.brightness = standIn.art ? 1 : kPressedBrightness,

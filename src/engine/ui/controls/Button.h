@@ -18,8 +18,14 @@ public:
 
     /// The sprite that shows the button's state; null for a button without one.
     Sprite* Background() const;
+    /// The background's sprite name; empty for a button without one.
+    std::string_view NormalSprite() const;
+    /// A new normal look brings the pressed one named after it.
     void SetNormalSprite(std::string_view name);
     void SetNormalColor(Color color);
+    /// Unless given its own, the pressed look is the normal one's name followed by "-pressed".
+    std::string PressedSprite() const;
+    void SetPressedSprite(std::string_view name);
     /// The slug of the sprite shown while disabled; empty for a button that is only greyed.
     std::string_view DisabledSprite() const;
     void SetDisabledSprite(std::string_view name);
@@ -33,6 +39,7 @@ private:
     void ShowState();
 
     Ref<Sprite> _background;
+    std::string _pressedSprite; ///< empty while it follows the normal look
     const SpriteArt* _disabledArt = nullptr;
     std::string _sound = "click";
     float _pressDrop = 4;
