@@ -1,5 +1,7 @@
 #include "battle/ai/AIManager.h"
 
+#include <algorithm>
+
 #include "battle/MissionFixture.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
@@ -111,4 +113,23 @@ TEST_F(AIBattle, KeepsWhatItWasSavingUpOnceItsCastleHasFallen)
     RunSeconds(2);
     EXPECT_EQ(Mission::EndReason, PlayerWon);
     EXPECT_EQ(AIManager::DroppedCardsCount, 0);
+}
+
+TEST_F(AIBattle, PaysForNoCardThatTheBattleRefusesAndKeepsItInHand)
+{
+    constexpr int kShapeless = 43; // a row without a unit
+    CommonDB::AllUnits[kShapeless].MyAIType = AIType::AH;
+    CommonDB::AllUnits[kShapeless].CardCost = 500;
+    Fight("43-0", 1);
+    ai.Fuzziness = 0;
+    AIManager::MissionScore = 1000;
+    ASSERT_TRUE(std::ranges::count(ai.myDeck.bottomCards, kShapeless) > 0);
+    const ActionDeck before = ai.myDeck;
+
+    ai.AI_FindCard();
+    ai.AI_DropCard();
+    EXPECT_EQ(AIManager::MissionScore, 1000);
+    EXPECT_EQ(AIManager::DroppedCardsCount, 0);
+    EXPECT_EQ(ai.myDeck.bottomCards, before.bottomCards);
+    EXPECT_EQ(ai.myDeck.nextCards, before.nextCards);
 }

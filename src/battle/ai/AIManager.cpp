@@ -145,7 +145,10 @@ void AIManager::AI_DropCard()
     if (!plan)
         return;
     SetDropInterval(RandomDropInterval());
-    Mission::Rules.DropOpponentCard(dbUnit.UID, plan->Line, ToIntVec3(plan->DropPos));
+    if (!Mission::Rules.DropOpponentCard(dbUnit.UID, plan->Line, ToIntVec3(plan->DropPos))) {
+        ZolmarDebug::LogWarning(Format("AI Drop Refused : {0}", dbUnit.Name));
+        return;
+    }
     ShowNextCard(_candidateSlotNo);
     ZolmarDebug::Log("AI Drop Card : " + dbUnit.Name, DebugMODE::ExtendedDebug);
 }
