@@ -126,6 +126,12 @@ BattleSetup CurrentSetup()
     return setup;
 }
 
+/// A drop may come from another device, or from a deck of a newer database.
+void LogRefusedSpawn(int unitUid, int wayLine)
+{
+    ZolmarDebug::LogWarning(Format("Spawn Refused : card {0}, lane {1}", unitUid, wayLine));
+}
+
 } // namespace
 
 void Mission::ResetBattle()
@@ -185,18 +191,23 @@ void Mission::ResetState()
     MissionChest = nullptr;
 }
 
-void Mission::DropPlayerCard(int unitUid, int wayLine, IntVec3 dropPos)
+bool Mission::DropPlayerCard(int unitUid, int wayLine, IntVec3 dropPos)
 {
     const GameUnitController* unit = Rules.DropPlayerCard(unitUid, wayLine, dropPos);
-    if (unit && IsOnlineOperation())
+    if (!unit) {
+        LogRefusedSpawn(unitUid, wayLine);
+        return false;
+    }
+    if (IsOnlineOperation())
         SpawnToSend.emit(unitUid, unit->StartFrame, wayLine, dropPos);
+    return true;
 }
 
 void Mission::SpawnMovingUnit(int unitUid, int startFrame, Team myTeam, int wayLine, IntVec3 dropPos,
                               bool spawnInMiddleOfBattle)
 {
     if (!Rules.SpawnMovingUnit(unitUid, startFrame, myTeam, wayLine, dropPos, spawnInMiddleOfBattle))
-        ZolmarDebug::LogWarning(Format("Spawn Refused : card {0}, lane {1}", unitUid, wayLine));
+        LogRefusedSpawn(unitUid, wayLine);
 }
 
 void Mission::DeckFromData(std::string_view strDeckData, std::string_view strUpgradeData, int castleLevel,

@@ -23,8 +23,9 @@ public:
     /// Puts all class-wide state back to what it is at launch. Signals stay connected.
     static void ResetState();
 
-    /// Pays for a card, spawns it, and in an online battle announces it to the peer.
-    static void DropPlayerCard(int unitUid, int wayLine, IntVec3 dropPos);
+    /// Spawns a card, pays for it, and in an online battle announces it to the peer. False, at no cost, when the spawn
+    /// is refused.
+    static bool DropPlayerCard(int unitUid, int wayLine, IntVec3 dropPos);
     static void SpawnMovingUnit(int unitUid, int startFrame, Team myTeam, int wayLine, IntVec3 dropPos,
                                 bool spawnInMiddleOfBattle);
     static int DropPosToWayLine(Vec3 dropPos) { return Field().WayLineAt(dropPos.z); }

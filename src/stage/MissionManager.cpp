@@ -235,10 +235,9 @@ void MissionManager::DropCard()
 {
     if (const std::optional<HeldCard> card = std::exchange(MovingCard, std::nullopt)) {
         CardReleased.emit();
-        if (card->CanSpawn) {
-            DropPlayerCard(card->MyUnitData->UID, card->WayLineNo, ToIntVec3(Me->spawnIndicator->Position()));
+        if (card->CanSpawn &&
+            DropPlayerCard(card->MyUnitData->UID, card->WayLineNo, ToIntVec3(Me->spawnIndicator->Position())))
             CardPlayed.emit(card->CardSlot);
-        }
     }
     Me->HighlightLane(std::nullopt);
 }

@@ -4,6 +4,7 @@
 #include "battle/WorldPoint.h"
 #include "battle/ai/CardWeigher.h"
 #include "battle/ai/DropPlan.h"
+#include "battle/ai/ForceSurvey.h"
 
 using enum UnitType;
 
@@ -63,15 +64,16 @@ TEST_F(AIChoice, LaysATrapUnderAVictimItCanSpringOn)
     mine.SpecAbility = SpecAbilType::SlfDstVeh;
     mine.Range = 40;
     for (int attempt = 0; attempt < 20; ++attempt)
-        EXPECT_EQ(ToIntVec3(CalcDropPos(battle, mine)->DropPos), slots[1]);
+        EXPECT_EQ(ToIntVec3(CalcDropPos(battle, mine, {})->DropPos), slots[1]);
 }
 
 TEST_F(AIChoice, BombsTheWeakCastleUnlessItsOwnIsInDanger)
 {
     Place(Dummy(Soldier), Team::Player, {100, 0, 0});
     Place(Dummy(Soldier), Team::Player, {300, 0, 0});
+    const Vec3 front = ForceSurvey(battle, Team::Player).MostFrontUnitPos;
     battle.PlayerCastle->Health = 290;
-    EXPECT_NEAR(CalcDropPos(battle, Card(Bomb))->DropPos.x, -545, 15);
+    EXPECT_NEAR(CalcDropPos(battle, Card(Bomb), front)->DropPos.x, -545, 15);
     battle.OppCastle->Health = 390;
-    EXPECT_NEAR(CalcDropPos(battle, Card(Bomb))->DropPos.x, 300, 30);
+    EXPECT_NEAR(CalcDropPos(battle, Card(Bomb), front)->DropPos.x, 300, 30);
 }

@@ -1,5 +1,8 @@
 #include "battle/ai/AIManager.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "battle/MissionFixture.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
@@ -38,6 +41,12 @@ protected:
     static bool IsOver() { return Game::GameState == GameSTATE::MissionEnding; }
 
     AIManager& ai;
+};
+
+/// The last unit that the battle set up.
+struct NewUnits final : BattleListener {
+    void OnUnitCreated(const std::shared_ptr<GameUnitController>& unit) override { last = unit; }
+    std::shared_ptr<GameUnitController> last;
 };
 
 } // namespace
@@ -111,4 +120,43 @@ TEST_F(AIBattle, KeepsWhatItWasSavingUpOnceItsCastleHasFallen)
     RunSeconds(2);
     EXPECT_EQ(Mission::EndReason, PlayerWon);
     EXPECT_EQ(AIManager::DroppedCardsCount, 0);
+}
+
+TEST_F(AIBattle, AimsABombWhereThePlayersFrontStoodWhenItChoseTheCard)
+{
+    Fight("36", 1);
+    ai.Fuzziness = 0;
+    AIManager::MissionScore = BattleParams::MaxScore;
+    Mission::OppCastle->Health = Mission::OppCastle->MaxHealth / 4;
+    const int squad = CommonDB::SoldierRifleUID;
+    Mission::SpawnMovingUnit(squad, Mission::TotFrames + 1, Team::Player, 0, {-100, 0, 0}, true);
+    ai.AI_FindCard();
+    Mission::SpawnMovingUnit(squad, Mission::TotFrames + 1, Team::Player, 2, {300, 0, 0}, true);
+
+    NewUnits created;
+    Mission::Rules.SetListener(&created);
+    ai.AI_DropCard();
+    Mission::Rules.SetListener(nullptr);
+    ASSERT_TRUE(created.last);
+    EXPECT_EQ(created.last->Type(), UnitType::Bomb);
+    EXPECT_NEAR(created.last->Position().x, -100, 30);
+}
+
+TEST_F(AIBattle, PaysForNoCardThatTheBattleRefusesAndKeepsItInHand)
+{
+    constexpr int kShapeless = 43; // a row without a unit
+    CommonDB::AllUnits[kShapeless].MyAIType = AIType::AH;
+    CommonDB::AllUnits[kShapeless].CardCost = 500;
+    Fight("43-0", 1);
+    ai.Fuzziness = 0;
+    AIManager::MissionScore = 1000;
+    ASSERT_TRUE(std::ranges::count(ai.myDeck.bottomCards, kShapeless) > 0);
+    const ActionDeck before = ai.myDeck;
+
+    ai.AI_FindCard();
+    ai.AI_DropCard();
+    EXPECT_EQ(AIManager::MissionScore, 1000);
+    EXPECT_EQ(AIManager::DroppedCardsCount, 0);
+    EXPECT_EQ(ai.myDeck.bottomCards, before.bottomCards);
+    EXPECT_EQ(ai.myDeck.nextCards, before.nextCards);
 }

@@ -112,6 +112,31 @@ TEST_F(BattleStep, SurvivesWhateverAPeerSends)
     EXPECT_EQ(battle.OpponentMovingUnits.size(), 10U);
 }
 
+TEST_F(BattleStep, ARefusedDropCostsNothingAndIsNoDrop)
+{
+    const int squad = Register(Card(Soldier));
+    const int shapeless = Register(Card(UnitType::None));
+    const int cost = 300;
+    CommonDB::AllUnits[squad].CardCost = CommonDB::AllUnits[shapeless].CardCost = cost;
+    CommonDB::AllUnits[CommonDB::CastleCardUID].CardCost = cost;
+    battle.MissionScore = 1000;
+    battle.OpponentScore = 1000;
+    for (const auto& [card, lane] :
+         {std::pair{squad, 3}, {squad, -1}, {CommonDB::CastleCardUID, 0}, {shapeless, 0}, {1000, 0}, {-1, 0}}) {
+        EXPECT_EQ(battle.DropPlayerCard(card, lane, {}), nullptr) << card << " on " << lane;
+        EXPECT_EQ(battle.DropOpponentCard(card, lane, {}), nullptr) << card << " on " << lane;
+    }
+    EXPECT_EQ(battle.MissionScore, 1000);
+    EXPECT_EQ(battle.OpponentScore, 1000);
+    EXPECT_EQ(battle.DroppedCardsCount + battle.OpponentDroppedCardsCount, 0);
+
+    EXPECT_NE(battle.DropPlayerCard(squad, 2, {}), nullptr);
+    EXPECT_NE(battle.DropOpponentCard(squad, 0, {}), nullptr);
+    EXPECT_EQ(battle.MissionScore, 1000 - cost);
+    EXPECT_EQ(battle.OpponentScore, 1000 - cost);
+    EXPECT_EQ(battle.DroppedCardsCount + battle.OpponentDroppedCardsCount, 2);
+}
+
 TEST_F(BattleStep, ListsAreInTheOrderOfStartStepsWithBroughtSquadsFirst)
 {
     const int squad = Register(Dummy(Soldier));

@@ -281,8 +281,26 @@ TEST_F(UnitCombat, AProjectileThatMissesIsTakenAway)
     battle.Launch(Missile::Kind::Rocket, 100, Opponent, {0, 20, 0}, {0, 20, 100});
     battle.Launch(Missile::Kind::Rocket, 100, Opponent, {0, 20, 0}, {0, 20, 0});
     battle.Launch(Missile::Kind::Rocket, 100, Opponent, {0, 20, 0}, {0, 0, 100});
-    Run(Missile::kLifeTime - 1);
+    Run(Missile::kLeastLifeTime - 1);
     EXPECT_EQ(battle.Missiles().size(), 2U);
     Run(1);
     EXPECT_TRUE(battle.Missiles().empty());
+}
+
+TEST_F(UnitCombat, AShellFliesAsLongAsItsShotNeeds)
+{
+    // Shots longer than today's cards fire, each still on its way when the least lifetime is up. Off the middle lane,
+    // so that they pass the castle.
+    using enum Missile::Kind;
+    for (const auto& [kind, distance] : {std::pair{Rocket, 1700}, {TankShot, 3100}, {ArtilleryShot, 750}}) {
+        CommonDB::AllUnits.resize(CommonDB::CastleCardUID + 1);
+        Restart();
+        const auto& victim = Place(Dummy(Vehicle), Opponent, {distance, 0, -63});
+        battle.Launch(kind, 1000, Opponent, {0, 20, -63}, victim.MidPosition());
+        Run(Missile::kLeastLifeTime);
+        EXPECT_EQ(victim.Health, 1000) << distance;
+        Run(40);
+        EXPECT_EQ(victim.Health, 990) << distance;
+        EXPECT_TRUE(battle.Missiles().empty()) << distance;
+    }
 }

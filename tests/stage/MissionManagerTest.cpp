@@ -114,6 +114,11 @@ TEST_F(MissionManagerTest, AHeldCardLightsTheOwnSlotsAndIsPaidOnlyWhenItCanSpawn
     MissionManager::DropCard();
     EXPECT_EQ(Mission::MissionScore, score);
     EXPECT_THAT(*playedSlots, IsEmpty());
+    // The rules may still refuse a card that the drag let go.
+    Hold(kGuardTower, true, Battlefield::kLaneCount);
+    MissionManager::DropCard();
+    EXPECT_EQ(Mission::MissionScore, score);
+    EXPECT_THAT(*playedSlots, IsEmpty());
 
     Hold(kGuardTower, true);
     manager->HighlightLane(0);

@@ -115,6 +115,7 @@ void AIManager::AI_FindCard()
 {
     ZolmarDebug::Log("Opp BottomCards : " + NamesOf(myDeck.bottomCards, " , "), DebugMODE::ExtendedDebug);
     const CardWeigher weigher(Mission::Rules);
+    playerMostFrontUnitPos = weigher.PlayerForce().MostFrontUnitPos;
     for (int slot = 0; slot < ActionDeck::kHandSize; ++slot)
         CalcSlotWeight(slot, weigher);
 
@@ -141,11 +142,14 @@ void AIManager::AI_DropCard()
     if (_candidateSlotNo < 0 || Game::GameState != GameSTATE::MissionAction)
         return;
     const UnitData& dbUnit = CommonDB::AllUnits[myDeck.HandCard(_candidateSlotNo)];
-    const auto plan = CalcDropPos(Mission::Rules, dbUnit);
+    const auto plan = CalcDropPos(Mission::Rules, dbUnit, playerMostFrontUnitPos);
     if (!plan)
         return;
     SetDropInterval(RandomDropInterval());
-    Mission::Rules.DropOpponentCard(dbUnit.UID, plan->Line, ToIntVec3(plan->DropPos));
+    if (!Mission::Rules.DropOpponentCard(dbUnit.UID, plan->Line, ToIntVec3(plan->DropPos))) {
+        ZolmarDebug::LogWarning(Format("AI Drop Refused : {0}", dbUnit.Name));
+        return;
+    }
     ShowNextCard(_candidateSlotNo);
     ZolmarDebug::Log("AI Drop Card : " + dbUnit.Name, DebugMODE::ExtendedDebug);
 }

@@ -5,6 +5,7 @@
 
 #include "battle/Mission.h"
 #include "battle/rules/ActionDeck.h"
+#include "engine/base/Math.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -39,6 +40,8 @@ public:
     int MinCardScore = 300; ///< the resource it wants before it looks for a card
     float Fuzziness = 0.1f; ///< half the width of the random spread on a positive weight
     float ScoreDiff = 1;
+    /// Where the player's most advanced unit stood at the last search; a bomb for a falling castle aims there.
+    Vec3 playerMostFrontUnitPos{};
     ActionDeck myDeck;
 
 private:

@@ -15,6 +15,7 @@ public:
 
     /// Nothing for a card without a known role.
     std::optional<float> WeightOf(const UnitData& card) const;
+    const ForceSurvey& PlayerForce() const { return playerUnits; }
 
 private:
     float CalcAntiPersonWeight(const UnitData& card) const;

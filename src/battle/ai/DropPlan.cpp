@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "battle/WorldPoint.h"
-#include "battle/ai/ForceSurvey.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -48,21 +47,21 @@ BombAim AimSupport(const Battle& battle)
     return {ToWorld(target->Position()), static_cast<float>(target->Speed10) * -0.15f};
 }
 
-BombAim AimStrike(const Battle& battle)
+BombAim AimStrike(const Battle& battle, Vec3 playerFront)
 {
     if (battle.OppCastle->HealthFraction() < 0.4f)
-        return {ForceSurvey(battle, Team::Player).MostFrontUnitPos, Random::Range(-20.0f, 20.0f)};
+        return {playerFront, Random::Range(-20.0f, 20.0f)};
     if (battle.PlayerCastle->HealthFraction() < 0.3f)
         return {ToWorld(battle.PlayerCastle->MidPosition()), Random::Range(0.0f, 20.0f)};
     const GameUnitController* target = Random::Pick(battle.PlayerMovingUnits);
     return {ToWorld(target->Position()), static_cast<float>(target->Speed10) * Random::Range(0.1f, 0.15f)};
 }
 
-DropPlan PlanBomb(const Battle& battle, const UnitData& card)
+DropPlan PlanBomb(const Battle& battle, const UnitData& card, Vec3 playerFront)
 {
     const AIType role = card.MyAIType;
     const bool supports = role == AIType::HP || role == AIType::HV || role == AIType::HAll || role == AIType::DmgBst;
-    const BombAim aim = supports ? AimSupport(battle) : AimStrike(battle);
+    const BombAim aim = supports ? AimSupport(battle) : AimStrike(battle, playerFront);
     const float playerForward = battle.IsLeft(Team::Player) ? 1 : -1;
     const float lead = aim.Reach * playerForward * Random::Range(1.0f, 1.5f);
     return {0, aim.Target + Vec3(lead, 0, Random::Range(-10.0f, 10.0f))};
@@ -70,13 +69,13 @@ DropPlan PlanBomb(const Battle& battle, const UnitData& card)
 
 } // namespace
 
-std::optional<DropPlan> CalcDropPos(const Battle& battle, const UnitData& dbUnit)
+std::optional<DropPlan> CalcDropPos(const Battle& battle, const UnitData& dbUnit, Vec3 playerMostFrontUnitPos)
 {
     if (IsLaneUnit(dbUnit.UnitType))
         return DropPlan{Random::Range(0, Battlefield::kLaneCount), {}};
     if (dbUnit.UnitType == UnitType::Trap || dbUnit.UnitType == UnitType::Tower)
         return PlanBuilding(battle, dbUnit);
     if (dbUnit.UnitType == UnitType::Bomb)
-        return PlanBomb(battle, dbUnit);
+        return PlanBomb(battle, dbUnit, playerMostFrontUnitPos);
     return DropPlan{};
 }

@@ -101,14 +101,8 @@ GameUnitController* Battle::SpawnMovingUnit(int unitUid, int startFrame, Team my
 
     const UnitType type = CommonDB::AllUnits[unitUid].UnitType;
     IntVec3 position = type == UnitType::Helicopter ? SideOf(myTeam).HeliSpawnPos : SideOf(myTeam).SpawnPos;
-    if (spawnInMiddleOfBattle) {
+    if (spawnInMiddleOfBattle)
         position.x = dropPos.x;
-    } else if (myTeam == Team::Player) {
-        ++DroppedCardsCount;
-    } else {
-        Listener().OnOpponentDrop(unitUid);
-        ++OpponentDroppedCardsCount;
-    }
 
     UnitSetup setup = SetupFor(unitUid, myTeam, IsLaneUnit(type) ? position : dropPos);
     setup.StartFrame = startFrame;
@@ -116,6 +110,13 @@ GameUnitController* Battle::SpawnMovingUnit(int unitUid, int startFrame, Team my
     const auto unit = CreateUnit(setup);
     if (!unit)
         return nullptr;
+    // Only a card that is taken counts as dropped, and a squad that a vehicle brings is no card.
+    if (!spawnInMiddleOfBattle && myTeam == Team::Player) {
+        ++DroppedCardsCount;
+    } else if (!spawnInMiddleOfBattle) {
+        Listener().OnOpponentDrop(unitUid);
+        ++OpponentDroppedCardsCount;
+    }
     unit->WasBrought = spawnInMiddleOfBattle;
     unit->IsHeldBack = _setup.BetweenPeople && !spawnInMiddleOfBattle;
     Enlist(unit);
@@ -130,14 +131,20 @@ GameUnitController* Battle::SpawnInMiddleOfBattle(int unitUid, int frameDelay, T
 
 GameUnitController* Battle::DropPlayerCard(int unitUid, int wayLine, IntVec3 dropPos)
 {
-    MissionScore -= CommonDB::AllUnits[unitUid].CardCost;
-    return SpawnMovingUnit(unitUid, TotFrames + BattleParams::StartUnitDelay, Team::Player, wayLine, dropPos);
+    GameUnitController* unit =
+        SpawnMovingUnit(unitUid, TotFrames + BattleParams::StartUnitDelay, Team::Player, wayLine, dropPos);
+    if (unit)
+        MissionScore -= unit->MyDbUnitData->CardCost;
+    return unit;
 }
 
 GameUnitController* Battle::DropOpponentCard(int unitUid, int wayLine, IntVec3 dropPos)
 {
-    OpponentScore -= static_cast<float>(CommonDB::AllUnits[unitUid].CardCost);
-    return SpawnMovingUnit(unitUid, TotFrames + BattleParams::StartUnitDelay, Team::Opponent, wayLine, dropPos);
+    GameUnitController* unit =
+        SpawnMovingUnit(unitUid, TotFrames + BattleParams::StartUnitDelay, Team::Opponent, wayLine, dropPos);
+    if (unit)
+        OpponentScore -= static_cast<float>(unit->MyDbUnitData->CardCost);
+    return unit;
 }
 
 void Battle::Launch(Missile::Kind kind, int attack, Team victims, IntVec3 start, IntVec3 target, int radius)

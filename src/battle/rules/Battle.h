@@ -39,7 +39,7 @@ public:
     GameUnitController* SpawnMovingUnit(int unitUid, int startFrame, Team myTeam, int wayLine, IntVec3 dropPos,
                                         bool spawnInMiddleOfBattle = false);
     GameUnitController* SpawnInMiddleOfBattle(int unitUid, int frameDelay, Team myTeam, IntVec3 myPos);
-    /// Pays for the player's card and spawns it to start after the database's delay.
+    /// Spawns the player's card to start after the database's delay, and charges for it only when it is taken.
     GameUnitController* DropPlayerCard(int unitUid, int wayLine, IntVec3 dropPos);
     GameUnitController* DropOpponentCard(int unitUid, int wayLine, IntVec3 dropPos);
     void Launch(Missile::Kind kind, int attack, Team victims, IntVec3 start, IntVec3 target, int radius = -1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/database/CommonDB.h"
 
@@ -27,19 +29,32 @@ int RoundedRoot(int square)
     return RoundHalfEven(std::sqrt(static_cast<float>(square)));
 }
 
+/// The steps, rounded up, in which a projectile at this speed covers the distance; none for one at rest.
+int StepsToFly(std::int64_t distance, int unitsPerSecond)
+{
+    if (distance <= 0 || unitsPerSecond <= 0)
+        return 0;
+    const std::int64_t steps = (distance * CommonDB::FramePerSec + unitsPerSecond - 1) / unitsPerSecond;
+    return static_cast<int>(std::min<std::int64_t>(steps, std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 void Missile::Launch(Kind kind, int attack, Team victims, IntVec3 start, IntVec3 target, int radius)
 {
     const IntVec3 path = target - start;
+    const int distance = RoundedRoot(path.SqrMagnitude());
     MyKind = kind;
     Victims = victims;
     Attack = attack;
     Position = start;
     Position1000 = start * 1000;
-    Speed1000 = path * UnitsPerSecond(kind) / RoundedRoot(path.SqrMagnitude()) * 1000;
+    Speed1000 = path * UnitsPerSecond(kind) / distance * 1000;
     Gravity = IntVec3{0, kind == Kind::ArtilleryShot ? -1 : 0, 0} * 25;
     Radius = radius;
+    // However far a card's range lets it shoot, and however slow its shell, the shell passes its mark by a reach.
+    const int speed = RoundedRoot((Speed1000 / 1000).SqrMagnitude());
+    LifeTime = std::max(kLeastLifeTime, StepsToFly(std::int64_t{distance} + kReach, speed));
 }
 
 std::optional<Missile::Impact> Missile::Step(const UnitList& victims)

@@ -18,15 +18,16 @@ public:
         GameUnitController* Unit = nullptr; ///< none for the ground
     };
 
-    /// A projectile that has met nothing after this many steps is taken away.
-    static constexpr int kLifeTime = 120;
+    /// A projectile that has met nothing is taken away once it has flown past its mark, and never before this many
+    /// steps: one that misses may still meet a unit further on.
+    static constexpr int kLeastLifeTime = 120;
 
     void Launch(Kind kind, int attack, Team victims, IntVec3 start, IntVec3 target, int radius);
     /// Moves one step, and says what the projectile met there.
     std::optional<Impact> Step(const UnitList& victims);
     void Explode(const Impact& impact, const UnitList& victims);
 
-    bool IsSpent() const { return IsExploded || Age >= kLifeTime; }
+    bool IsSpent() const { return IsExploded || Age >= LifeTime; }
     void AddTo(Digest& digest) const;
 
     int Id = 0; ///< never used twice on this device
@@ -36,8 +37,9 @@ public:
     IntVec3 Position, Position1000;
     IntVec3 Speed1000; ///< thousandths of a unit per second
     IntVec3 Gravity;
-    int Radius = -1; ///< 1 or more for area damage
-    int Age = 0;     ///< steps flown
+    int Radius = -1;               ///< 1 or more for area damage
+    int Age = 0;                   ///< steps flown
+    int LifeTime = kLeastLifeTime; ///< follows from the launch, so it needs no place in the digest
     bool IsExploded = false;
 
 private:
