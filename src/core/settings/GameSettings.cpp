@@ -1,5 +1,6 @@
 #include "core/settings/GameSettings.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Binder.h"
 
@@ -32,6 +33,10 @@ void GameSettings::Bind(Binder& layout)
         case SettingKind::State:
             layout.Link(control, setting.objState);
             setting.DefaultState = node.Get<SettingState>("Default");
+            // The control lies below, and so has counted its states. It shows its default when the list first wakes.
+            if (static_cast<int>(setting.DefaultState) >= setting.objState->StateCount())
+                layout.Fail(
+                    Format("'{0}' has {1} states, too few for its default", control, setting.objState->StateCount()));
             break;
         case SettingKind::Slider:
             layout.Link(control, setting.objSlider);

@@ -15,6 +15,8 @@ class StateControl : public Component {
 public:
     virtual void Initialize(std::string_view name, int defState) = 0;
     virtual int State() const = 0;
+    /// How many states it offers, once it is bound.
+    virtual int StateCount() const = 0;
 };
 
 class SliderControl : public Component {

@@ -13,6 +13,7 @@ public:
 
     /// The default, when what is stored is none of the choices.
     int State() const override;
+    int StateCount() const override { return static_cast<int>(States.size()); }
     void SetState(int state);
 
 private:

@@ -8,6 +8,8 @@ REGISTER_COMPONENT(OppCardStrip);
 void OppCardStrip::Bind(Binder& layout)
 {
     layout.Link("Cards", _oppLastCards);
+    if (_oppLastCards.empty())
+        layout.Fail("no card of the strip lies under 'Cards'");
     layout.Field("lastCardItemDist", lastCardItemDist);
 }
 

@@ -76,6 +76,11 @@ void WidgetOurGames::Bind(Binder& layout)
     layout.OnClick("btnInstall", &WidgetOurGames::btnInstall_Clicked);
     layout.OnClick("btnInstallPrize", &WidgetOurGames::btnInstall_Clicked);
     layout.OnClick("texMain", &WidgetOurGames::texMain_Clicked);
+    // Outside the pop-up they could be tapped while it is closed, with no game on show.
+    for (const SceneObject* button : {&*btnInstall, &*btnInstallPrize}) {
+        if (!button->IsInside(Object()))
+            layout.Fail(Format("the install button '{0}' lies outside the pop-up", button->Name()));
+    }
 }
 
 void WidgetOurGames::Turn(int entries)

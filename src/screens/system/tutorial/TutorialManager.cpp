@@ -2,6 +2,7 @@
 
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/language/GameDic.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -109,6 +110,11 @@ void TutorialManager::Bind(Binder& layout)
     for (const DataNode& step : layout.Setting("steps").Items())
         steps.push_back(ReadStep(step));
     layout.OnClick("btnMain", &TutorialManager::btnMain_clicked);
+    // Outside the overlay, the button could be tapped while a step waits to be shown, before it has a target.
+    Ref<SceneObject> button;
+    layout.Link("btnMain", button);
+    if (!button->IsInside(panelMain->Object()))
+        layout.Fail(Format("'{0}' lies outside '{1}'", button->Name(), panelMain->Object().Name()));
     Listen(MenuWidget::GUIInfoUpdated, OnUpdateGUIInfo);
 }
 

@@ -32,6 +32,8 @@ void SingleSoldier::Bind(Binder& layout)
     layout.Link("spine", MainSpine);
     layout.Field("kickLength", _kickLength);
     SpineInitPos = MainSpine->LocalPosition();
+    if (Muzzles.empty())
+        layout.Fail("its model has no muzzle to shoot from");
 }
 
 void SingleSoldier::Initialize(GameUnitViewer& viewer, SPEffects shootEffect)
