@@ -36,7 +36,7 @@ void Save()
 {
     const std::string json = tags.ToJson();
     kStoredTags.Save(json);
-    if (Game::IsDebugging())
+    if (Game::HasManager() && Game::IsDebugging())
         Preferences::SetString(kPlainCopy, json);
 }
 
@@ -116,7 +116,7 @@ void ZolmarAnalytics::SetTag(TAGS tag, const Value& value, const Argument& argum
     LogDA(key, value);
     tags.Set(key, stored);
     Attempt("SetTag : ", Save);
-    ZolmarDebug::Log(Format("SetTag: {0}={1}", key, Document::TextOf(stored)));
+    ZolmarDebug::Log(Format("SetTag: {0}={1}", key, Document::TextOf(value)));
 }
 
 void ZolmarAnalytics::AddTag(TAGS tag, const Value& amount, const Argument& argument)

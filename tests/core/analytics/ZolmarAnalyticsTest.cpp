@@ -1,5 +1,7 @@
 #include "core/analytics/ZolmarAnalytics.h"
 
+#include <gmock/gmock.h>
+
 #include "core/Game.h"
 #include "core/database/CommonDB.h"
 #include "engine/storage/Preferences.h"
@@ -39,7 +41,7 @@ TEST_F(ZolmarAnalyticsTest, AChangeThatDoesNotFitIsLoggedAndDropped)
     Tags::SetTag(TAGS::db_name, "text");
     EXPECT_TRUE(log.lines.empty());
 
-    Game::DebugMode = DebugMODE::DefaultDebug;
+    StartLogging(DebugMODE::DefaultDebug);
     Tags::AddTag(TAGS::db_name, 1);
     Tags::SetMaxTag(TAGS::db_name, 1);
     Tags::ToggleTag(TAGS::db_name);
@@ -49,6 +51,36 @@ TEST_F(ZolmarAnalyticsTest, AChangeThatDoesNotFitIsLoggedAndDropped)
     EXPECT_ANY_THROW(Tags::GetTag(TAGS::db_name, 0));
     for (const char* line : {"Add Tag Error : '", "Max Tag Error : ", "Toggle Tag Error : ", "Can not Add Tag Type : "})
         EXPECT_TRUE(log.Contains(line)) << line;
+}
+
+TEST_F(ZolmarAnalyticsTest, NothingIsLoggedOrCopiedPlainBeforeTheGameManagerComesUp)
+{
+    const auto logEveryWay = [] {
+        const CapturedLog log;
+        ZolmarDebug::Log("info");
+        ZolmarDebug::Log("trace", DebugMODE::ExtendedDebug);
+        ZolmarDebug::LogWarning("warning");
+        ZolmarDebug::LogError("error");
+        Tags::SetTag(TAGS::win_no, 1);
+        return log.lines;
+    };
+    Game::DebugMode = DebugMODE::ExtendedDebug;
+    EXPECT_THAT(logEveryWay(), testing::IsEmpty());
+    EXPECT_FALSE(Preferences::HasKey("ZolmarAnalytics-Decipher"));
+
+    StartLogging(DebugMODE::DefaultDebug);
+    EXPECT_THAT(logEveryWay(), testing::ElementsAre("info", "warning", "error", "SetTag: win_no=1"));
+    EXPECT_TRUE(Preferences::HasKey("ZolmarAnalytics-Decipher"));
+}
+
+TEST_F(ZolmarAnalyticsTest, TheLogShowsTheValueAsItWasGiven)
+{
+    StartLogging(DebugMODE::DefaultDebug);
+    const CapturedLog log;
+    Tags::SetTag(TAGS::rate_us, true);
+    Tags::SetTag(TAGS::tot_time, 2.5f);
+    EXPECT_THAT(log.lines, testing::ElementsAre("SetTag: rate_us=True", "SetTag: tot_time=2.5"));
+    EXPECT_EQ(Tags::GetTag(TAGS::rate_us, 0), 1);
 }
 
 TEST_F(ZolmarAnalyticsTest, ARuleFiresWhenItIsLiveAndItsComparisonHolds)
