@@ -114,6 +114,7 @@ void GameManager::Init()
 {
     Time::SetFixedStep(1.0f / CommonDB::FramePerSec);
     Me = this;
+    Manager = this;
     ConnectLayers(*this);
 
     GameDic::Init();

@@ -41,6 +41,7 @@ void Game::LoadSettings()
 void Game::Reset()
 {
     Client = Opponent = GameClient(true);
+    Manager = nullptr;
     GameState = GameSTATE::MainMenu;
     IsOnSplashScreen = true;
     ServerClientTimeDifference = 0;

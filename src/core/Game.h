@@ -6,6 +6,7 @@
 #include "core/ZolmarDebug.h"
 #include "core/profile/GameClient.h"
 #include "engine/base/Signal.h"
+#include "engine/scene/Ref.h"
 
 enum class GameSTATE { MainMenu, MissionStarting, MissionAction, MissionEnding };
 
@@ -24,8 +25,12 @@ public:
     /// Sets the clock from a time reply. Times are seconds since 2016-01-01, local; the round trip is in milliseconds.
     static void SetClock(double deviceNow, double serverNow, double roundTrip);
     static bool IsDebugging() { return DebugMode != DebugMODE::NoDebug; }
+    /// Whether the game manager has come up. Before it has, nothing is logged, whatever the debug level.
+    static bool HasManager() { return Manager.Get() != nullptr; }
 
     static GameClient Client, Opponent;
+    /// Set by the game manager as it comes up.
+    static inline Ref<const Referable> Manager;
     static inline GameSTATE GameState = GameSTATE::MainMenu;
     static inline bool IsOnSplashScreen = true;
     static inline int ServerClientTimeDifference = 0;

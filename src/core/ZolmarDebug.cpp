@@ -8,7 +8,7 @@ namespace {
 
 void Write(Log::Level kind, std::string_view message, DebugMODE level)
 {
-    if (Game::DebugMode < level)
+    if (!Game::HasManager() || Game::DebugMode < level)
         return;
     if (kind == Log::Level::Error)
         AndroidPlugin::LogError(message);

@@ -47,10 +47,14 @@ expect profile.deck_data I0;I1;I8;I9;I2;I28;I25;I36;
 tap btnDeck0
 expect profile.deck_data I33;I9;I8;I1;I2;I28;I25;I36;
 
-# A stored deck that names no card is not taken over.
+# A stored deck that names no card is not taken over, not even in part, and the deck in use stays the chosen one.
 set tag.deck_2 I4000;
 tap btnDeck2
 expect profile.deck_data I33;I9;I8;I1;I2;I28;I25;I36;
+set tag.deck_2 I1;I4000;
+tap btnDeck2
+expect profile.deck_data I33;I9;I8;I1;I2;I28;I25;I36;
+expect tag.deck_no 0
 DRIVE
 
 # The new card is dealt in battle.

@@ -25,3 +25,11 @@ DRIVE
 
 screens=$(cut -d ' ' -f 1 visits | sort -u | wc -l)
 ((screens >= 15)) || fail "the monkey got to only $screens screens"
+
+# A store whose every tag is damaged, at each launch: each reads as its reader's default, and the game logs no error.
+# With the debug level, which lets errors pass, the log says which tags were damaged.
+play regular --lang ar >/dev/null <<<$'garble-tags\nmonkey 200'
+play regular --lang en --debug 1 >garbled 2>log <<<$'garble-tags\nmonkey 200'
+sale=$(sed -n 's/^tag\.salecard_0 //p' garbled)
+grep -qF "Tag salecard_0 : '$sale' offers no card. Default Value will be used Instead" log ||
+    fail "the damaged sale was not logged"

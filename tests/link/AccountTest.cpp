@@ -96,7 +96,7 @@ TEST_F(AccountTest, ARestoredAccountOutlivesTheLaunch)
 
 TEST_F(AccountTest, TheRestorePasswordReachesNoLog)
 {
-    Game::DebugMode = DebugMODE::ExtendedDebug;
+    StartLogging(DebugMODE::ExtendedDebug);
     const CapturedLog log;
     for (const int status : {500, 200}) {
         server->On("client_restore/", "Cannot PUT /client_restore/5/abcdefg-8642", status);

@@ -71,23 +71,47 @@ TEST_F(EconomyTest, TheSaleOffersOwnedCardsUntilItsTimeIsUp)
     PacketManager::ShopRefreshSale();
     std::set<int> offered;
     for (int slot = 0; slot < SaleCard::kSlotCount; ++slot) {
-        const SaleCard card = SaleCard::Load(slot);
+        const SaleCard card = SaleCard::Load(slot).value();
         offered.insert(card.unitId);
         EXPECT_GT(player.units_data[card.unitId].Level, 0);
     }
     EXPECT_EQ(offered.size(), 5u);
 
-    const SaleCard card = SaleCard::Load(2);
+    const SaleCard card = SaleCard::Load(2).value();
     const GameClient before = player;
     PacketManager::ShopBuySaleCard(2, 12, false);
     EXPECT_EQ(player.money, before.money - 12);
     EXPECT_EQ(player.units_data[card.unitId].Parts, before.units_data[card.unitId].Parts + card.count);
 
     PacketManager::ShopRefreshSale();
-    EXPECT_TRUE(SaleCard::Load(2).bought);
+    EXPECT_TRUE(SaleCard::Load(2)->bought);
     Game::ServerClientTimeDifference -= Consts::DailyChallengeTime;
     PacketManager::ShopRefreshSale();
-    EXPECT_FALSE(SaleCard::Load(2).bought);
+    EXPECT_FALSE(SaleCard::Load(2)->bought);
+}
+
+TEST_F(EconomyTest, ADamagedSaleOffersNothingAndCostsNothing)
+{
+    StartLogging(DebugMODE::DefaultDebug);
+    player.money = 100;
+    player.UpdateMongoClient();
+    const std::string units = player.MongoClient.Text("units_data");
+
+    const CapturedLog log;
+    EXPECT_FALSE(SaleCard::Load(1));
+    EXPECT_TRUE(log.Contains("Tag salecard_1 : Not stored. Default Value will be used Instead"));
+    for (const ZolmarAnalytics::Value& damage :
+         {ZolmarAnalytics::Value(""), {"12"}, {"12;3"}, {"x;3;0"}, {"12;-1;0"}, {"4000;3;0"}, {"-1;3;0"}, {7}}) {
+        ZolmarAnalytics::SetTag(TAGS::salecard_ARG0, damage, 1);
+        const std::string text = Document::TextOf(damage);
+        EXPECT_FALSE(SaleCard::Load(1)) << text;
+        EXPECT_NO_THROW(PacketManager::ShopBuySaleCard(1, 12, false)) << text;
+        EXPECT_TRUE(log.Contains("Tag salecard_1 : '" + text + "' offers no card. Default Value will be used Instead"))
+            << text;
+    }
+    player.UpdateMongoClient();
+    EXPECT_EQ(player.money, 100);
+    EXPECT_EQ(player.MongoClient.Text("units_data"), units);
 }
 
 TEST_F(EconomyTest, AGiftPaysOnceAndNoneIsNoGift)

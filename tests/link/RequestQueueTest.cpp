@@ -78,7 +78,7 @@ TEST_F(RequestQueueTest, ASlowHeadIsSentAgainInGameTimeAndSettledOnce)
 
 TEST_F(RequestQueueTest, RubbishInAnswerToAnyRequestCostsThePlayerNothing)
 {
-    Game::DebugMode = DebugMODE::ExtendedDebug;
+    StartLogging(DebugMODE::ExtendedDebug);
     const CapturedLog log;
     player.UpdateMongoClient();
     const Document before = player.MongoClient;

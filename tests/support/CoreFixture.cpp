@@ -43,3 +43,9 @@ void CoreFixture::Relaunch(const std::function<void()>& whileClosed)
     Preferences::Open(platform.DataFolder());
     Launch();
 }
+
+void CoreFixture::StartLogging(DebugMODE level)
+{
+    Game::DebugMode = level;
+    Game::Manager = &_manager;
+}

@@ -71,6 +71,7 @@ void Commands::Run(ScriptLine line)
         {"play-card", &Commands::PlayCard},
         {"autoplay", &Commands::PlayBattle},
         {"skip-tutorial", &Commands::SkipTutorial},
+        {"garble-tags", &Commands::GarbleTags},
         {"set", &Commands::Set},
         {"open", &Commands::Open},
         {"stage", &Commands::Stage},
@@ -222,6 +223,13 @@ void Commands::SkipTutorial(ScriptLine&)
         throw BadLine("skip-tutorial must be the first line");
     GameManager::ClientLoaded.connect(&Probes::SkipTutorial);
     _driver.WaitForProfile();
+}
+
+void Commands::GarbleTags(ScriptLine&)
+{
+    if (GameManager::Me)
+        throw BadLine("garble-tags must be the first line");
+    Probes::GarbleTags();
 }
 
 void Commands::Set(ScriptLine& line)

@@ -33,6 +33,7 @@ private:
     void PlayBattle(ScriptLine& line);
 
     void SkipTutorial(ScriptLine& line);
+    void GarbleTags(ScriptLine& line);
     void Set(ScriptLine& line);
     void Open(ScriptLine& line);
     void Announce(ScriptLine& line);

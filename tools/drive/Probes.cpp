@@ -1,15 +1,21 @@
 #include "drive/Probes.h"
 
+#include <array>
+#include <iostream>
+#include <limits>
+
 #include "battle/Mission.h"
 #include "battle/WorldPoint.h"
 #include "battle/rules/units/CastleController.h"
 #include "core/Game.h"
 #include "core/analytics/ZolmarAnalytics.h"
+#include "core/storage/EncipheredEntry.h"
 #include "drive/CardPlayer.h"
 #include "drive/Driver.h"
 #include "drive/ScriptLine.h"
 #include "drive/Widgets.h"
 #include "engine/base/Format.h"
+#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
@@ -23,6 +29,33 @@
 namespace {
 
 constexpr int kVeteranLevel = 10;
+
+constexpr EncipheredEntry kStoredTags("ZolmarAnalytics");
+
+/// What a broken disk or a meddling hand may leave in a tag. The texts read as no number, and no tag holds them; the
+/// numbers are out of every tag's range, or of the wrong kind.
+const std::array<Document::Value, 20> kDamages{
+    "",
+    " ",
+    "garbled",
+    "12abc",
+    "1e40",
+    "nan",
+    "99999999999999",
+    "3;x",
+    ";;;",
+    "I;P,L;",
+    "-",
+    "\xFF\xFE",
+    "{\"gold\":1}",
+    "ARG0",
+    true,
+    -1,
+    1.5f,
+    -2147483647,
+    std::numeric_limits<int>::max(),
+    std::numeric_limits<float>::max(),
+};
 
 struct Tag {
     TAGS tag;
@@ -157,6 +190,24 @@ void Probes::Set(std::string_view name, const std::string& value)
     GUIFiller::UpdateClientLevel();
     GUIFiller::UpdateClientName();
     GUIFiller::UpdateClientAvatar();
+}
+
+void Probes::GarbleTags()
+{
+    Document tags;
+    kStoredTags.Load([&tags](const std::string& json) { tags = Document::FromJson(json); });
+    for (const auto& [tag, name] : EnumMembers<TAGS>()) {
+        if (name.find("ARG0") == std::string_view::npos)
+            tags.Set(name, "");
+    }
+    RandomSource random(Random::Source().Next());
+    Document garbled;
+    for (const auto& [key, value] : tags) {
+        const Document::Value& damage = kDamages[random.Range(0, static_cast<int>(kDamages.size()))];
+        garbled.Set(key, damage);
+        std::cout << "tag." << key << ' ' << Document::TextOf(damage) << '\n';
+    }
+    kStoredTags.Save(garbled.ToJson());
 }
 
 void Probes::SkipTutorial()

@@ -16,4 +16,7 @@ public:
     static void Set(std::string_view name, const std::string& value);
     /// Makes the player one who has finished both tutorials and answered the privacy question.
     static void SkipTutorial();
+    /// Damages every tag stored on the device, and every tag that takes no argument, before the game reads them, and
+    /// prints each as "tag.KEY VALUE".
+    static void GarbleTags();
 };

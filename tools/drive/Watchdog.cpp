@@ -54,7 +54,8 @@ Watchdog::~Watchdog()
 
 void Watchdog::Check()
 {
-    if (_firstError)
+    // With a debug level, the game also logs as errors what it is built to survive, such as every failed request.
+    if (_firstError && !Game::IsDebugging())
         throw LineFailed("the game logged an error: " + *_firstError);
     if (Game::Client.gold < 0 || Game::Client.money < 0)
         throw LineFailed(Format("the player has {0} gold and {1} money", Game::Client.gold, Game::Client.money));

@@ -36,7 +36,7 @@ void Save()
 {
     const std::string json = tags.ToJson();
     kStoredTags.Save(json);
-    if (Game::IsDebugging())
+    if (Game::HasManager() && Game::IsDebugging())
         Preferences::SetString(kPlainCopy, json);
 }
 
@@ -45,6 +45,28 @@ void DescribeDevice()
     if (!ZolmarAnalytics::HasTag(TAGS::DAPercent))
         ZolmarAnalytics::SetTag(TAGS::DAPercent, Random::Range(0, 100));
     ZolmarAnalytics::SetTag(TAGS::system_lang, Preferences::GetString("system_lang"));
+}
+
+void LogDefault(std::string_view key, std::string_view reason)
+{
+    ZolmarDebug::Log(Format("Tag {0} : {1} Default Value will be used Instead", key, reason));
+}
+
+/// Null, with the line that the default is used, when there is no such tag.
+const Value* Stored(const std::string& key)
+{
+    const Value* value = tags.Find(key);
+    if (value == nullptr)
+        LogDefault(key, "Not stored.");
+    return value;
+}
+
+/// A change reads the stored value strictly, and leaves a tag that does not read as it expects as it is.
+template <class T>
+T RequireStored(TAGS tag, const T& fallback, const ZolmarAnalytics::Argument& argument)
+{
+    const Value* value = Stored(KeyOf(tag, argument));
+    return value != nullptr ? RequireAs<T>(Document::TextOf(*value)) : fallback;
 }
 
 /// No tag is worth stopping the game for.
@@ -116,7 +138,7 @@ void ZolmarAnalytics::SetTag(TAGS tag, const Value& value, const Argument& argum
     LogDA(key, value);
     tags.Set(key, stored);
     Attempt("SetTag : ", Save);
-    ZolmarDebug::Log(Format("SetTag: {0}={1}", key, Document::TextOf(stored)));
+    ZolmarDebug::Log(Format("SetTag: {0}={1}", key, Document::TextOf(value)));
 }
 
 void ZolmarAnalytics::AddTag(TAGS tag, const Value& amount, const Argument& argument)
@@ -124,10 +146,10 @@ void ZolmarAnalytics::AddTag(TAGS tag, const Value& amount, const Argument& argu
     using Limits = std::numeric_limits<int>;
     Attempt("Add Tag Error : ", [&] {
         if (const int* whole = std::get_if<int>(&amount)) {
-            const std::int64_t sum = std::int64_t{GetTag(tag, 0, argument)} + *whole;
+            const std::int64_t sum = std::int64_t{RequireStored(tag, 0, argument)} + *whole;
             SetTag(tag, static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max())), argument);
         } else if (const float* decimal = std::get_if<float>(&amount)) {
-            SetTag(tag, GetTag(tag, 0.0f, argument) + *decimal, argument);
+            SetTag(tag, RequireStored(tag, 0.0f, argument) + *decimal, argument);
         } else {
             throw std::invalid_argument(
                 Format("Can not Add Tag Type : {0}", std::holds_alternative<bool>(amount) ? "bool" : "string"));
@@ -138,30 +160,39 @@ void ZolmarAnalytics::AddTag(TAGS tag, const Value& amount, const Argument& argu
 void ZolmarAnalytics::SetMaxTag(TAGS tag, int value, const Argument& argument)
 {
     Attempt("Max Tag Error : ", [&] {
-        if (value >= GetTag(tag, value, argument))
+        if (value >= RequireStored(tag, value, argument))
             SetTag(tag, value, argument);
     });
 }
 
 void ZolmarAnalytics::ToggleTag(TAGS tag, const Argument& argument)
 {
-    Attempt("Toggle Tag Error : ", [&] { SetTag(tag, GetTag(tag, 0.0f, argument) == 0, argument); });
+    Attempt("Toggle Tag Error : ", [&] { SetTag(tag, RequireStored(tag, 0.0f, argument) == 0, argument); });
 }
 
 template <class T>
 T ZolmarAnalytics::GetTag(TAGS tag, const T& fallback, const Argument& argument)
 {
     const std::string key = KeyOf(tag, argument);
-    const Value* value = tags.Find(key);
-    if (value == nullptr) {
-        ZolmarDebug::Log("Tag " + key + " : Not stored. Default Value will be used Instead");
+    const Value* value = Stored(key);
+    if (value == nullptr)
         return fallback;
-    }
     if constexpr (std::is_same_v<T, bool>) {
         if (const int* number = std::get_if<int>(value))
             return *number != 0;
     }
-    return RequireAs<T>(Document::TextOf(*value));
+    try {
+        return RequireAs<T>(Document::TextOf(*value));
+    } catch (const std::invalid_argument& error) {
+        // A damaged store is no reason to stop the game: whoever asks goes on with what it would have for none.
+        LogDefault(key, Format("{0}.", error.what()));
+        return fallback;
+    }
+}
+
+void ZolmarAnalytics::LogDefaultUsed(TAGS tag, std::string_view reason, const Argument& argument)
+{
+    LogDefault(KeyOf(tag, argument), reason);
 }
 
 template int ZolmarAnalytics::GetTag(TAGS, const int&, const Argument&);

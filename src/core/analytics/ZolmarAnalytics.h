@@ -38,7 +38,8 @@ public:
     static void SetMaxTag(TAGS tag, int value, const Argument& argument = {});
     static void ToggleTag(TAGS tag, const Argument& argument = {});
 
-    /// T is int, float, bool or std::string. Throws when the stored text does not read as T.
+    /// T is int, float, bool or std::string. A missing tag, or one whose text does not read as T, gives the fallback
+    /// and a line in the log.
     template <class T>
     static T GetTag(TAGS tag, const T& fallback, const Argument& argument = {});
     static std::string GetTag(TAGS tag, const char* fallback, const Argument& argument = {});
@@ -46,6 +47,9 @@ public:
     static bool HasTag(std::string_view key);
     /// Null when there is no tag of that full name.
     static const Value* FindTag(std::string_view key);
+    /// Logs, as GetTag does, that a reader could make no sense of a tag and goes on with its default. The reason ends
+    /// in a full stop.
+    static void LogDefaultUsed(TAGS tag, std::string_view reason, const Argument& argument = {});
 
     /// Offers an event to the deep-analytics rules.
     static void LogDA(std::string_view eventName, const Value& value);

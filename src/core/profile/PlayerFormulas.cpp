@@ -84,6 +84,6 @@ int QuestData::CurrentValue() const
     if (player.MongoClient.Has(Variable))
         return ParseInt(player.MongoClient.Text(Variable)).value_or(0);
     if (ZolmarAnalytics::HasTag(Variable))
-        return ParseInt(ZolmarAnalytics::GetTag(TAGS::ARG0, "", Variable)).value_or(0);
+        return ZolmarAnalytics::GetTag(TAGS::ARG0, 0, Variable);
     return 0;
 }

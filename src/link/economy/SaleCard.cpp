@@ -1,13 +1,25 @@
 #include "link/economy/SaleCard.h"
 
 #include "core/analytics/ZolmarAnalytics.h"
+#include "core/database/CommonDB.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 
-SaleCard SaleCard::Load(int slot)
+std::optional<SaleCard> SaleCard::Load(int slot)
 {
-    const std::vector<std::string> fields = Split(ZolmarAnalytics::GetTag(TAGS::salecard_ARG0, "", slot), ';');
-    return {ParseInt(fields.at(0)).value(), ParseInt(fields.at(1)).value(), fields.at(2) == "1"};
+    if (!ZolmarAnalytics::HasTag(TAGS::salecard_ARG0, slot)) {
+        ZolmarAnalytics::LogDefaultUsed(TAGS::salecard_ARG0, "Not stored.", slot);
+        return std::nullopt;
+    }
+    const std::string text = ZolmarAnalytics::GetTag(TAGS::salecard_ARG0, "", slot);
+    const std::vector<std::string> fields = Split(text, ';');
+    if (fields.size() >= 3) {
+        const int unitId = ParseInt(fields[0]).value_or(-1), count = ParseInt(fields[1]).value_or(-1);
+        if (CommonDB::AllUnits.HasRow(unitId) && count >= 0)
+            return SaleCard{unitId, count, fields[2] == "1"};
+    }
+    ZolmarAnalytics::LogDefaultUsed(TAGS::salecard_ARG0, Format("'{0}' offers no card.", text), slot);
+    return std::nullopt;
 }
 
 void SaleCard::Save(int slot) const

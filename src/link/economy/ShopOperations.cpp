@@ -88,7 +88,10 @@ void PacketManager::ShopExGold(int itemNo)
 
 void PacketManager::ShopBuySaleCard(int saleSlot, int price, bool payWithGold)
 {
-    SaleCard card = SaleCard::Load(saleSlot);
+    std::optional<SaleCard> offer = SaleCard::Load(saleSlot);
+    if (!offer)
+        return;
+    SaleCard& card = *offer;
     ClientUnit& unit = Game::Client.units_data[card.unitId];
 
     (payWithGold ? Game::Client.gold : Game::Client.money) -= price;

@@ -1,7 +1,6 @@
 #include "screens/cards/GUIDeckButton.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,12 @@ void GUIDeckButton::Bind(Binder& layout)
 void GUIDeckButton::Clicked()
 {
     try {
+        const std::optional<std::vector<int>> deck = StoredDeck();
+        if (!deck)
+            return;
         ZolmarAnalytics::SetTag(TAGS::deck_no, deckNo);
-        LoadDeck();
+        for (std::size_t slot = 0; slot < deck->size(); ++slot)
+            Game::Client.deck_data[slot].CardID = (*deck)[slot];
         PacketManager::UpdateDeck();
         Chosen.emit();
     } catch (const std::exception& error) {
@@ -44,16 +47,21 @@ void GUIDeckButton::Clicked()
     }
 }
 
-void GUIDeckButton::LoadDeck() const
+std::optional<std::vector<int>> GUIDeckButton::StoredDeck() const
 {
-    const std::vector<std::string> entries = Split(ZolmarAnalytics::GetTag(TAGS::deck_ARG0, "", deckNo), ';');
-    std::size_t slot = 0;
-    for (ClientDeckCard& card : Game::Client.deck_data) {
+    const std::string text = ZolmarAnalytics::GetTag(TAGS::deck_ARG0, "", deckNo);
+    const std::vector<std::string> entries = Split(text, ';');
+    std::vector<int> deck;
+    for (std::size_t slot = 0; slot < Game::Client.deck_data.size(); ++slot) {
         const bool isPresent = slot < entries.size() && !entries[slot].empty();
         const std::optional<int> uid = isPresent ? ParseInt(entries[slot].substr(1)) : std::nullopt;
-        if (!uid || !CommonDB::AllUnits.HasRow(*uid))
-            throw std::runtime_error(Format("Deck {0} names no card for slot {1}", deckNo, static_cast<int>(slot)));
-        card.CardID = *uid;
-        ++slot;
+        if (!uid || !CommonDB::AllUnits.HasRow(*uid)) {
+            // The deck in use stays, and so does the choice of it.
+            ZolmarAnalytics::LogDefaultUsed(
+                TAGS::deck_ARG0, Format("'{0}' names no card for slot {1}.", text, static_cast<int>(slot)), deckNo);
+            return std::nullopt;
+        }
+        deck.push_back(*uid);
     }
+    return deck;
 }

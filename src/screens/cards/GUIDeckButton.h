@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 class Button;
@@ -18,7 +21,8 @@ private:
     void Bind(Binder& layout) override;
 
     void Clicked();
-    void LoadDeck() const;
+    /// The card ids of this button's deck, slot by slot. Nothing when its tag is missing or damaged.
+    std::optional<std::vector<int>> StoredDeck() const;
 
     float smallScale = 0.5f;
     Ref<Button> _btnMain;

@@ -243,9 +243,11 @@ void WidgetHome::ShowSale()
 {
     try {
         lblSaleTime->SetText(WidgetShop::SaleFinishTime());
-        SetActive(lblSaleNotif, !SaleCard::Load(0).bought);
+        // A sale whose tag is missing or damaged leaves the notice as it is.
+        if (const std::optional<SaleCard> offer = SaleCard::Load(0))
+            SetActive(lblSaleNotif, !offer->bought);
     } catch (const std::exception&) {
-        // The sale's tag is missing or damaged: the notice stays as it is.
+        // And so does anything else that fails here.
     }
 }
 

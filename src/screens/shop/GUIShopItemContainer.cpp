@@ -1,10 +1,8 @@
 #include "screens/shop/GUIShopItemContainer.h"
 
-#include <exception>
 #include <optional>
 
 #include "core/Game.h"
-#include "core/ZolmarDebug.h"
 #include "core/audio/AudioManager.h"
 #include "core/database/CommonDB.h"
 #include "core/language/GameDic.h"
@@ -32,18 +30,6 @@ constexpr int kFreeSlot = 0;
 constexpr float kChestHeight = 170;
 constexpr Color kVideoReady = Color::Hex(0xFFEB04);
 constexpr float kReadyFontSize = 25, kNotReadyFontSize = 23;
-
-/// Nothing when the slot's tag is damaged or names no card.
-std::optional<SaleCard> OfferIn(int slot)
-{
-    try {
-        if (const SaleCard offer = SaleCard::Load(slot); CommonDB::AllUnits.HasRow(offer.unitId) && offer.count >= 0)
-            return offer;
-    } catch (const std::exception& error) {
-        ZolmarDebug::LogError(error.what());
-    }
-    return std::nullopt;
-}
 
 int GoldPerPart(Rarity rarity)
 {
@@ -188,7 +174,7 @@ void GUIShopItemContainer::ShowChest()
 
 void GUIShopItemContainer::ShowSaleCard()
 {
-    const std::optional<SaleCard> offer = OfferIn(ItemId);
+    const std::optional<SaleCard> offer = SaleCard::Load(ItemId);
     const bool isFree = ItemId == kFreeSlot;
     btnMe->SetNormalSprite(isFree ? kFreeBack : kPaidBack);
     SetActive(lblDescription, false);
@@ -240,7 +226,7 @@ void GUIShopItemContainer::AskToExchange()
 
 void GUIShopItemContainer::AskToBuyCard()
 {
-    const std::optional<SaleCard> offer = OfferIn(ItemId);
+    const std::optional<SaleCard> offer = SaleCard::Load(ItemId);
     if (!offer || offer->bought)
         return;
     if (Price == 0)
@@ -256,7 +242,7 @@ void GUIShopItemContainer::AskToBuyCard()
 void GUIShopItemContainer::BuyCard(const SaleCard& offer, int price, Vec3 from)
 {
     // The sale may have ended while the question was open.
-    if (OfferIn(ItemId) != offer || !GUIManager::RequireGold(price))
+    if (SaleCard::Load(ItemId) != offer || !GUIManager::RequireGold(price))
         return;
     PacketManager::ShopBuySaleCard(ItemId, price, true);
     Audio::PlayInterfaceSound(clipBuy);

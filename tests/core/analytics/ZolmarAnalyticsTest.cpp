@@ -1,5 +1,7 @@
 #include "core/analytics/ZolmarAnalytics.h"
 
+#include <gmock/gmock.h>
+
 #include "core/Game.h"
 #include "core/database/CommonDB.h"
 #include "engine/storage/Preferences.h"
@@ -39,16 +41,76 @@ TEST_F(ZolmarAnalyticsTest, AChangeThatDoesNotFitIsLoggedAndDropped)
     Tags::SetTag(TAGS::db_name, "text");
     EXPECT_TRUE(log.lines.empty());
 
-    Game::DebugMode = DebugMODE::DefaultDebug;
+    StartLogging(DebugMODE::DefaultDebug);
     Tags::AddTag(TAGS::db_name, 1);
     Tags::SetMaxTag(TAGS::db_name, 1);
     Tags::ToggleTag(TAGS::db_name);
     Tags::AddTag(TAGS::sessions, "one");
 
     EXPECT_EQ(Tags::GetTag(TAGS::db_name, ""), "text");
-    EXPECT_ANY_THROW(Tags::GetTag(TAGS::db_name, 0));
     for (const char* line : {"Add Tag Error : '", "Max Tag Error : ", "Toggle Tag Error : ", "Can not Add Tag Type : "})
         EXPECT_TRUE(log.Contains(line)) << line;
+}
+
+TEST_F(ZolmarAnalyticsTest, ADamagedTagReadsAsTheCallersDefault)
+{
+    Tags::SetTag(TAGS::sessions, "12abc");
+    Tags::SetTag(TAGS::tot_time, "nan");
+    Tags::SetTag(TAGS::rate_us, "yes");
+    Tags::SetTag(TAGS::unit_level_ARG0, 1.5f, "Rare");
+    Tags::SetTag(TAGS::DAPercent, "");
+    Relaunch();
+    StartLogging(DebugMODE::DefaultDebug);
+    CommonDB::DeepAnalytics = {{"DA_a", "true", 1, "win_no", ">", "9"}};
+    int fired = 0;
+    Tags::RuleFired.connect([&](const DeepAnalytic&) { ++fired; });
+    const CapturedLog log;
+
+    EXPECT_EQ(Tags::GetTag(TAGS::sessions, 7), 7);
+    EXPECT_EQ(Tags::GetTag(TAGS::tot_time, 0.5f), 0.5f);
+    EXPECT_TRUE(Tags::GetTag(TAGS::rate_us, true));
+    EXPECT_EQ(QuestData{.Variable = "unit_level_Rare"}.CurrentValue(), 0);
+    // The sampling number counts as 0, which every live rule takes in.
+    Tags::SetTag(TAGS::win_no, 10);
+    EXPECT_EQ(fired, 1);
+    EXPECT_THAT(log.lines, testing::IsSupersetOf({
+                               "Tag sessions : '12abc' is not a whole number. Default Value will be used Instead",
+                               "Tag tot_time : 'nan' is not a number. Default Value will be used Instead",
+                               "Tag rate_us : 'yes' is not true or false. Default Value will be used Instead",
+                               "Tag unit_level_Rare : '1.5' is not a whole number. Default Value will be used Instead",
+                               "Tag DAPercent : '' is not a whole number. Default Value will be used Instead",
+                           }));
+    EXPECT_FALSE(log.Contains("KXH##"));
+}
+
+TEST_F(ZolmarAnalyticsTest, NothingIsLoggedOrCopiedPlainBeforeTheGameManagerComesUp)
+{
+    const auto logEveryWay = [] {
+        const CapturedLog log;
+        ZolmarDebug::Log("info");
+        ZolmarDebug::Log("trace", DebugMODE::ExtendedDebug);
+        ZolmarDebug::LogWarning("warning");
+        ZolmarDebug::LogError("error");
+        Tags::SetTag(TAGS::win_no, 1);
+        return log.lines;
+    };
+    Game::DebugMode = DebugMODE::ExtendedDebug;
+    EXPECT_THAT(logEveryWay(), testing::IsEmpty());
+    EXPECT_FALSE(Preferences::HasKey("ZolmarAnalytics-Decipher"));
+
+    StartLogging(DebugMODE::DefaultDebug);
+    EXPECT_THAT(logEveryWay(), testing::ElementsAre("info", "warning", "error", "SetTag: win_no=1"));
+    EXPECT_TRUE(Preferences::HasKey("ZolmarAnalytics-Decipher"));
+}
+
+TEST_F(ZolmarAnalyticsTest, TheLogShowsTheValueAsItWasGiven)
+{
+    StartLogging(DebugMODE::DefaultDebug);
+    const CapturedLog log;
+    Tags::SetTag(TAGS::rate_us, true);
+    Tags::SetTag(TAGS::tot_time, 2.5f);
+    EXPECT_THAT(log.lines, testing::ElementsAre("SetTag: rate_us=True", "SetTag: tot_time=2.5"));
+    EXPECT_EQ(Tags::GetTag(TAGS::rate_us, 0), 1);
 }
 
 TEST_F(ZolmarAnalyticsTest, ARuleFiresWhenItIsLiveAndItsComparisonHolds)

@@ -167,7 +167,7 @@ TEST_F(DatabaseLoadTest, ExperimentsFallBackToTheCallersDefault)
 {
     using enum ExperimentData::VALUES;
     ASSERT_TRUE(CommonDB::LoadInfo(With("Experiments", "Trial,false,3,yes,,note")));
-    Game::DebugMode = DebugMODE::DefaultDebug;
+    StartLogging(DebugMODE::DefaultDebug);
 
     EXPECT_EQ(CommonDB::Experiment("Trial", Value1, 0), 3);
     EXPECT_EQ(CommonDB::Experiment("Trial", Value2, 4), 4);
