@@ -60,6 +60,33 @@ children: [{repeat: 5, Sprite: {}}]
     }
 }
 
+TEST_F(ComponentsTest, ALockOnClosesInAsItsClipDrivesIt)
+{
+    SceneObject& lock = Build(R"(
+Widget: {}
+GUIMissionIndicator: {}
+AnimationPlayer: {play: Close, clips: {Close: {tracks: {".": {Percent: {keys: [[0, 0], [0.2, 0], [0.6, 0.5], [0.8, 0.5], [1.2, 1]], ease: linear}}}}}}
+children:
+  - name: IndicContainer
+    children: [{name: Frame, Widget: {}}, {name: LeftIndic}, {name: RightIndic}, {name: BottomIndic}, {name: TopIndic}]
+)");
+    const auto expect = [&](float alpha, float far, float frameHeight, float turn) {
+        EXPECT_NEAR(lock.Get<Widget>()->Alpha(), alpha, 1e-4f);
+        EXPECT_NEAR(lock.Find("IndicContainer/LeftIndic")->LocalPosition().x, -far, 1e-3f);
+        EXPECT_NEAR(lock.Find("IndicContainer/RightIndic")->LocalPosition().x, far, 1e-3f);
+        EXPECT_NEAR(lock.Find("IndicContainer/BottomIndic")->LocalPosition().y, -far, 1e-3f);
+        EXPECT_NEAR(lock.Find("IndicContainer/TopIndic")->LocalPosition().y, far, 1e-3f);
+        EXPECT_EQ(lock.Find("IndicContainer/Frame")->Get<Widget>()->Size(), Vec2(150, frameHeight));
+        EXPECT_NEAR(lock.Find("IndicContainer")->LocalEulerAngles().z, turn, 1e-3f);
+    };
+    RunSeconds(0.1f);
+    expect(0, 400, 20, 60);
+    RunSeconds(0.6f);
+    expect(0.5f, 235, 85, 30);
+    RunSeconds(0.8f);
+    expect(1, 70, 150, 0);
+}
+
 TEST_F(ComponentsTest, TheLinkNoticeStaysFiveSecondsFromItsLastShow)
 {
     GUINoConnection& notice = *Find("NoConnection").Get<GUINoConnection>();

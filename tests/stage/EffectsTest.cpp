@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "stage/effects/BombEffect.h"
 #include "stage/effects/SpecialEffectManager.h"
+#include "stage/effects/helpers/SimpleColorCorrection.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -106,6 +107,34 @@ children: [{name: Target, at: [300, 0, 0]}]
         EXPECT_LT(glm::distance(particle.position, Vec3(300, 0, 0)), 3);
 }
 
+TEST_F(EffectsTest, ACloudBankIsLaidOutAlikeEachTimeAcrossItsWholeWidth)
+{
+    const std::string bank = "{BillboardClouds: {count: 6, x: [-600, 600], y: [100, 140], z: [2000, 2400], "
+                             "width: [200, 300], aspect: 0.4, colour: '#FFF4EA'}}";
+    const SceneObject& first = Build(bank);
+    const SceneObject& second = Build(bank);
+    ASSERT_EQ(first.Children().size(), 6);
+    const Quad& sample = *first.Children()[0]->Get<Quad>();
+    for (std::size_t index = 0; index < 6; ++index) {
+        SCOPED_TRACE(index);
+        const SceneObject& cloud = *first.Children()[index];
+        const Vec3 at = cloud.LocalPosition();
+        EXPECT_EQ(at, second.Children()[index]->LocalPosition());
+        // Each has its own sixth of the width, so that the bank leaves no gap.
+        EXPECT_GE(at.x, -600 + 200.0f * static_cast<float>(index));
+        EXPECT_LE(at.x, -400 + 200.0f * static_cast<float>(index));
+        EXPECT_TRUE(at.y >= 100 && at.y <= 140 && at.z >= 2000 && at.z <= 2400);
+
+        const Quad& quad = *cloud.Get<Quad>();
+        EXPECT_EQ(quad.facing, Quad::Facing::Camera);
+        EXPECT_TRUE(quad.size.x >= 200 && quad.size.x <= 300);
+        EXPECT_FLOAT_EQ(quad.size.y, quad.size.x * 0.4f);
+        EXPECT_EQ(quad.color, Color::Hex(0xFFF4EA));
+        EXPECT_EQ(quad.material, sample.material);
+    }
+    EXPECT_EQ(sample.material->GetTexture(Material::kMainTexture), "puff");
+}
+
 TEST_F(EffectsTest, SceneHelpersDriveTheirLightTheirCameraAndTheirSound)
 {
     SceneObject& object = Build(R"(
@@ -122,6 +151,22 @@ children: [{name: Ruler, JustInEditor: {}}]
     EXPECT_EQ(object.Get<Camera>()->filter->GetColor(Material::kColor), Color::Hex(0xFF0000));
     EXPECT_TRUE(object.Get<AudioSource>()->IsPlaying());
     EXPECT_EQ(object.Find("Ruler"), nullptr);
+}
+
+TEST_F(EffectsTest, ACorrectionThatChangesNothingSparesItsCameraThePass)
+{
+    SceneObject& object = Build("{Camera: {}, SimpleColorCorrection: {ColorCorrection: '#FFFFFF'}}");
+    const Camera& camera = *object.Get<Camera>();
+    auto& correction = *object.Get<SimpleColorCorrection>();
+    RunFrames(1);
+    EXPECT_EQ(camera.filter, nullptr);
+    correction.ColorCorrection = Color::Hex(0xFFE0C0);
+    RunFrames(1);
+    ASSERT_NE(camera.filter, nullptr);
+    EXPECT_EQ(camera.filter->GetColor(Material::kColor), Color::Hex(0xFFE0C0));
+    correction.ColorCorrection = Color::Hex(0xFF0000, 0);
+    RunFrames(1);
+    EXPECT_EQ(camera.filter, nullptr);
 }
 
 } // namespace

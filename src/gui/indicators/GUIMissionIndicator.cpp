@@ -28,6 +28,13 @@ void GUIMissionIndicator::SetPercent(float percent)
     IndicContainer->SetLocalEulerAngles({0, 0, (1 - percent) * Rotation});
 }
 
+bool GUIMissionIndicator::SetProperty(std::string_view name, float value)
+{
+    if (name == "Percent")
+        SetPercent(value);
+    return name == "Percent";
+}
+
 void GUIMissionIndicator::Bind(Binder& layout)
 {
     layout.Sibling(MyWidget);

@@ -9,6 +9,8 @@ class GUIMissionIndicator final : public Component {
 public:
     /// From 0, far apart and unseen, to 1, locked on.
     void SetPercent(float percent);
+    /// "Percent", so that a clip can close it in.
+    bool SetProperty(std::string_view name, float value) override;
 
 private:
     void Bind(Binder& layout) override;

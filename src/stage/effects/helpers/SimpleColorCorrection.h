@@ -18,6 +18,7 @@ private:
     void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
+    void Apply();
 
     std::shared_ptr<Material> mat;
     Ref<Camera> _camera;
