@@ -6,7 +6,6 @@
 #include "engine/scene/Time.h"
 #include "stage/effects/BombEffect.h"
 #include "stage/effects/SpecialEffectManager.h"
-#include "stage/effects/helpers/SimpleColorCorrection.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -151,22 +150,6 @@ children: [{name: Ruler, JustInEditor: {}}]
     EXPECT_EQ(object.Get<Camera>()->filter->GetColor(Material::kColor), Color::Hex(0xFF0000));
     EXPECT_TRUE(object.Get<AudioSource>()->IsPlaying());
     EXPECT_EQ(object.Find("Ruler"), nullptr);
-}
-
-TEST_F(EffectsTest, ACorrectionThatChangesNothingSparesItsCameraThePass)
-{
-    SceneObject& object = Build("{Camera: {}, SimpleColorCorrection: {ColorCorrection: '#FFFFFF'}}");
-    const Camera& camera = *object.Get<Camera>();
-    auto& correction = *object.Get<SimpleColorCorrection>();
-    RunFrames(1);
-    EXPECT_EQ(camera.filter, nullptr);
-    correction.ColorCorrection = Color::Hex(0xFFE0C0);
-    RunFrames(1);
-    ASSERT_NE(camera.filter, nullptr);
-    EXPECT_EQ(camera.filter->GetColor(Material::kColor), Color::Hex(0xFFE0C0));
-    correction.ColorCorrection = Color::Hex(0xFF0000, 0);
-    RunFrames(1);
-    EXPECT_EQ(camera.filter, nullptr);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/scene/Blueprint.h"
 
+#include <algorithm>
+
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Binder.h"
@@ -44,6 +46,15 @@ Vec3 ReadAngles(const DataNode& node)
 bool Blueprint::Register(std::string_view className, Factory factory)
 {
     return Factories().emplace(className, factory).second;
+}
+
+std::vector<std::string> Blueprint::ComponentNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : Factories())
+        names.push_back(name);
+    std::ranges::sort(names);
+    return names;
 }
 
 SceneObject& Blueprint::Build(const DataNode& description, SceneObject* parent, const SceneObject* original)

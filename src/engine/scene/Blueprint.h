@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 
@@ -11,6 +13,8 @@ public:
     using Factory = std::unique_ptr<Component> (*)();
 
     static bool Register(std::string_view className, Factory factory);
+    /// The names that scene data may give components, sorted.
+    static std::vector<std::string> ComponentNames();
 
     /// All three steps below. Names that a clone cannot find inside itself are sought around its `original`.
     static SceneObject& Build(const DataNode& description, SceneObject* parent, const SceneObject* original = nullptr);

@@ -17,25 +17,16 @@ void SimpleColorCorrection::Bind(Binder& layout)
 
 void SimpleColorCorrection::OnEnable()
 {
-    Apply();
+    _camera->filter = mat;
 }
 
 void SimpleColorCorrection::LateUpdate()
 {
-    Apply();
+    mat->SetColor(Material::kColor, ColorCorrection);
 }
 
 void SimpleColorCorrection::OnDisable()
 {
     if (_camera)
         _camera->filter.reset();
-}
-
-void SimpleColorCorrection::Apply()
-{
-    mat->SetColor(Material::kColor, ColorCorrection);
-    // White, or a colour of no strength, leaves every pixel as it was, so the camera is spared the pass.
-    const Color& colour = ColorCorrection;
-    const bool changesNothing = colour.a == 0 || (colour.r == 1 && colour.g == 1 && colour.b == 1);
-    _camera->filter = changesNothing ? nullptr : mat;
 }

@@ -18,7 +18,6 @@ private:
     void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
-    void Apply();
 
     std::shared_ptr<Material> mat;
     Ref<Camera> _camera;
