@@ -98,7 +98,13 @@ void Monkey::Act()
 {
     const float choice = _random.Value();
     const bool isBored = _inputsOnScreen > kInputsBeforeBored && GUIManager::SectionNow() != SECTION::MissionAction;
-    if (choice < (isBored ? 0.25f : 0.05f) || GUIManager::PopupNow() == POPUP::Exit) {
+    if (GUIManager::PopupNow() == POPUP::Exit) {
+        // A chest that a second finger opened may play over the question, and Back waits for it: tap it through.
+        if (Widgets::TouchPoint("Exit/btnStay") || Widgets::TouchPoint("Exit/btnExit"))
+            _finger.PressKey(Key::Back);
+        else
+            _finger.Tap(AnyControl());
+    } else if (choice < (isBored ? 0.25f : 0.05f)) {
         _finger.PressKey(Key::Back);
     } else if (InputField::Focused() && choice < 0.6f) {
         _finger.Type(kTexts[_random.Range(0, static_cast<int>(kTexts.size()))]);
