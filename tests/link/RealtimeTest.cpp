@@ -1,4 +1,5 @@
 #include <map>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -280,28 +281,28 @@ TEST_F(RealtimeTest, AKilledServerEndsTheBattleAsADrawThatCostsNothing)
     EXPECT_EQ(player.trophy, 100);
 }
 
-TEST_F(RealtimeTest, AnOpponentWhoIsNeverReadyTimesOut)
+/// The kind of the last battle, and how long the arena takes to load.
+class ReadinessTest : public RealtimeTest, public testing::WithParamInterface<std::pair<OperationKind, float>> {};
+
+TEST_P(ReadinessTest, AnOpponentWhoIsNeverReadyTimesOutCountedFromTheMatchStart)
 {
-    StartCountdown();
-    RunSeconds(2.5f);
+    const auto [lastBattle, loading] = GetParam();
+    Mission::OppKind = lastBattle;
+    Search(OperationKind::QuickBattle);
+    PeerSearches("1");
+    Deliver();
+    Drain();
+    RunSeconds(loading);
+    LoadArena();
+    RunSeconds(2.5f - loading);
     EXPECT_EQ(Game::GameState, GameSTATE::MissionStarting);
     RunSeconds(1);
     EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentTimeOut);
 }
 
-TEST_F(RealtimeTest, TheReadinessTimeCountsFromTheMatchStartEvenAfterAnOfflineBattle)
-{
-    Mission::OppKind = OperationKind::MainCampaign;
-    Search(OperationKind::QuickBattle);
-    PeerSearches("1");
-    Drain();
-    RunSeconds(2);
-    LoadArena();
-    RunSeconds(0.5f);
-    EXPECT_EQ(Game::GameState, GameSTATE::MissionStarting);
-    RunSeconds(1);
-    EXPECT_EQ(Mission::EndReason, Mission_ENDREASON::OpponentTimeOut);
-}
+INSTANTIATE_TEST_SUITE_P(LastBattles, ReadinessTest,
+                         testing::Values(std::pair(OperationKind::QuickBattle, 0.0f),
+                                         std::pair(OperationKind::MainCampaign, 2.0f)));
 
 TEST_F(RealtimeTest, AnOpponentThatPingsButNeverMovesLosesAsIfSilent)
 {

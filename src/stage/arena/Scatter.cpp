@@ -37,8 +37,7 @@ void Scatter::Bind(Binder& layout)
         _meshes.push_back(ModelLibrary::Merged({.name = model, .swap = layout.Setting("swap")}));
     if (_meshes.empty())
         layout.Fail("there is nothing to scatter");
-    _count = layout.Required<int>("count");
-    _x = layout.Required<Vec2>("x");
+    _strewing.Bind(layout);
     _z = layout.Required<Vec2>("z");
     layout.Field("size", _size);
     layout.Field("height", _height);
@@ -48,19 +47,15 @@ void Scatter::Bind(Binder& layout)
     layout.Field("backdrop", _look.hazy);
     if (_look.hazy)
         _look.castsShadows = _look.receivesShadows = false;
-
-    int seed = _count;
-    layout.Field("seed", seed);
-    _random = RandomSource(static_cast<std::uint64_t>(seed));
 }
 
 void Scatter::Awake()
 {
     const Mat4 worldToArea = glm::inverse(Object().WorldMatrix());
     std::vector<Bounds> taken = TakenGround();
-    for (int index = 0; index < _count; ++index) {
+    for (int index = 0; index < _strewing.Count(); ++index) {
         SceneObject& copy = Scene::Create("Copy", &Object());
-        auto& renderer = copy.Add<MeshRenderer>(_meshes[_random.Next() % _meshes.size()], _look);
+        auto& renderer = copy.Add<MeshRenderer>(_meshes[_strewing.Random().Next() % _meshes.size()], _look);
         bool fits = false;
         for (int tries = 0; tries < kTriesPerCopy && !fits; ++tries) {
             PlaceAtRandom(copy, index);
@@ -90,11 +85,9 @@ std::vector<Bounds> Scatter::TakenGround() const
 
 void Scatter::PlaceAtRandom(SceneObject& copy, int index)
 {
-    const auto within = [this](Vec2 range) { return _random.Range(range.x, range.y); };
-    // Each copy has a stretch of x to itself, which leaves neither clumps nor bare patches.
-    const float x = Lerp(_x.x, _x.y, (static_cast<float>(index) + _random.Value()) / static_cast<float>(_count));
-    copy.SetLocalPosition({x, 0, within(_z)});
-    copy.SetLocalEulerAngles({0, within(_turn), 0});
-    const float size = within(_size);
-    copy.SetLocalScale(Vec3(1, within(_height), 1) * size);
+    const float x = _strewing.X(index);
+    copy.SetLocalPosition({x, 0, _strewing.Within(_z)});
+    copy.SetLocalEulerAngles({0, _strewing.Within(_turn), 0});
+    const float size = _strewing.Within(_size);
+    copy.SetLocalScale(Vec3(1, _strewing.Within(_height), 1) * size);
 }

@@ -4,8 +4,8 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Component.h"
+#include "stage/arena/Strewing.h"
 
 /// A bank of clouds for a backdrop's sky, laid out once as the scene is built and the same way every time. Each cloud
 /// is one flat puff that turns to whoever looks at it, so a sky of them costs a quad apiece; after that the bank does
@@ -15,10 +15,9 @@ private:
     void Bind(Binder& layout) override;
     void Awake() override;
 
-    int _count = 0;
-    Vec2 _x{0}, _y{0}, _z{0}, _width{200, 300}; ///< each from least to most
-    float _aspect = 0.5f;                       ///< height over width
+    Strewing _strewing;
+    Vec2 _y{0}, _z{0}, _width{200, 300}; ///< each from least to most
+    float _aspect = 0.5f;                ///< height over width
     std::string _sprite = "puff";
     Color _colour = Color::White();
-    RandomSource _random;
 };
