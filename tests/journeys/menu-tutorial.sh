@@ -47,8 +47,23 @@ done
 play restless <<<"until section Home"$'\n'"$is_over"
 expect_same "the rifle squad's level" "$(play restless <<<'print profile.units_data' | sed 's/;.*//; s/.*,//')" L2
 
-# A tutorial battle left unfinished brings the privacy question at the next launch, and only its answer moves the
-# tutorial on.
+# Closed unanswered, the question lets the tutorial go on, and comes again at the next launch.
+play closing <<SCRIPT
+$after_first_battle
+tap PrivacyPolicy/btnClose
+until popup None
+expect tag.tut_steps 2
+until visible.panelMain True
+SCRIPT
+play closing <<'SCRIPT'
+until popup PrivacyPolicy
+expect tag.tut_steps 2
+tap btnAccept
+expect tag.gdpr_consent 1
+SCRIPT
+
+# A tutorial battle left unfinished brings the privacy question at the next launch. The start-up hide of every screen
+# comes before it is asked, and leaves the tutorial waiting for it.
 play interrupted <<'SCRIPT'
 until section MissionStartingTutorial
 expect tag.tut_steps 1
@@ -58,12 +73,13 @@ until popup PrivacyPolicy
 expect tag.tut_steps 1
 back
 until popup None
-expect tag.tut_steps 1
+expect tag.tut_steps 2
 SCRIPT
 play interrupted <<'SCRIPT'
 until popup PrivacyPolicy
 tap btnDecline
 expect tag.tut_steps 2
+expect tag.gdpr_consent 0
 SCRIPT
 
 # A spotlight whose card is scrolled away lets go of the screen, and returns with the card.

@@ -14,6 +14,21 @@ void WidgetPrivacyPolicy::SetData(std::string_view serializedData)
     ShowDetails(false);
 }
 
+void WidgetPrivacyPolicy::Show(float delay, std::string_view serializedData)
+{
+    CenteredPopup::Show(delay, serializedData);
+    _wasAsked = true;
+}
+
+void WidgetPrivacyPolicy::Hide()
+{
+    CenteredPopup::Hide();
+    // The menu tutorial has been waiting for the question to be over, answered or closed. The hide that every screen
+    // takes at start-up comes before the question was ever asked, and leaves it waiting.
+    if (_wasAsked && ZolmarAnalytics::GetTag(TAGS::tut_steps, -1) == 1)
+        ZolmarAnalytics::SetTag(TAGS::tut_steps, 2);
+}
+
 void WidgetPrivacyPolicy::Bind(Binder& layout)
 {
     CenteredPopup::Bind(layout);
@@ -35,10 +50,6 @@ void WidgetPrivacyPolicy::ShowDetails(bool shown)
 void WidgetPrivacyPolicy::Answer(bool consents)
 {
     ZolmarAnalytics::SetTag(TAGS::gdpr_consent, consents ? 1 : 0);
-    // The menu tutorial has been waiting for this question to be settled. Any other hide, such as the one that every
-    // screen takes at start-up, leaves it waiting.
-    if (ZolmarAnalytics::GetTag(TAGS::tut_steps, -1) == 1)
-        ZolmarAnalytics::SetTag(TAGS::tut_steps, 2);
     GUIManager::GoBacK();
     if (DataField(0) == "shop")
         GUIManager::ShowPopup(POPUP::Shop);

@@ -5,7 +5,9 @@
 /// Asks for the player's consent. With the data "shop" it goes on to the shop once answered.
 class WidgetPrivacyPolicy final : public CenteredPopup {
 public:
+    void Show(float delay, std::string_view serializedData) override;
     void SetData(std::string_view serializedData) override;
+    void Hide() override;
 
 private:
     void Bind(Binder& layout) override;
@@ -19,4 +21,5 @@ private:
     void btnDecline_Clicked();
 
     Ref<SceneObject> objFirstPage, objSecondPage;
+    bool _wasAsked = false;
 };
