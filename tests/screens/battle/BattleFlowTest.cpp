@@ -102,17 +102,30 @@ TEST_F(BattleFlow, ATournamentsIntroShowsItsOwnTrophiesAndWaitsForThePeer)
     EXPECT_TRUE(IsShown("Start Banner/Effect"));
 }
 
-TEST_F(BattleFlow, ACampaignFoeIsNamedInPersianAsTheMapNamesHim)
+/// A language and a campaign mission.
+class CampaignFoe : public BattleFlow, public testing::WithParamInterface<std::tuple<std::string_view, int>> {};
+
+TEST_P(CampaignFoe, IsNamedInBattleAsTheMapNamesHim)
 {
-    Preferences::SetString("override_lang", "Fa");
+    const auto [language, missionNo] = GetParam();
+    Preferences::SetString("override_lang", language);
     GameDic::Init();
     CommonDB::LoadInfo(DataFiles::ReadText("database.txt"));
-    Mission::MissionNo = 4;
+    SceneObject& signpost =
+        Build("{include: screens/maps/signpost, CampaignSignpost: {mission: " + std::to_string(missionNo) + "}}");
+    const std::string onTheMap = signpost.Find("lblCommander")->Get<Label>()->Text();
+    ASSERT_FALSE(onTheMap.empty());
+
+    Mission::MissionNo = missionNo;
     Prepare(true, OperationKind::MainCampaign);
     RunSeconds(2);
     ASSERT_TRUE(IsShown("lblOppName"));
-    EXPECT_EQ(TextOf("lblOppName"), CommonDB::MainCampaign[4].OppName);
+    EXPECT_EQ(TextOf("lblOppName"), onTheMap);
 }
+
+// Major Viper's name holds letters that the text fix changes, in Persian and in Arabic; Corporal Dusty's holds none.
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CampaignFoe,
+                         testing::Combine(testing::Values("En", "Fa", "Ar"), testing::Values(0, 13)));
 
 TEST_F(BattleFlow, EveryEndReasonGetsItsTitleAndAWayOut)
 {

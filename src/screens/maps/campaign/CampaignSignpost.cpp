@@ -1,9 +1,11 @@
 #include "screens/maps/campaign/CampaignSignpost.h"
 
 #include "core/database/CommonDB.h"
+#include "core/language/GameDic.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "gui/GUIManager.h"
 #include "gui/topbar/GUIFiller.h"
 
 REGISTER_COMPONENT(CampaignSignpost);
@@ -24,6 +26,7 @@ void CampaignSignpost::OnEnable()
     const MissionData& mission = CommonDB::MainCampaign[_missionNo];
     lblRegion->SetText(CommonDB::Arenas.HasRow(mission.SceneNo) ? CommonDB::Arenas[mission.SceneNo].Name
                                                                 : mission.Name);
-    lblCommander->SetText(mission.OppName);
+    // Shown as the battle shows the foe, whose profile holds the name as it is read.
+    lblCommander->SetText(GUIManager::LangFix(GameDic::WrittenDb(mission.OppNameKey)));
     iconAvatar->SetSpriteName(GUIFiller::AvatarSprite(mission.AvatarNo));
 }
