@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Text.h"
+
 TEST(RightToLeft, JoinsAndReordersWhileNumbersPlaceholdersAndTagsKeepTheirForm)
 {
     const std::string salam = "\uFEE1\uFEFC\uFEB3";
@@ -26,4 +28,30 @@ TEST(RightToLeft, JoinsAndReordersWhileNumbersPlaceholdersAndTagsKeepTheirForm)
     };
     for (const auto& [typed, shown] : cases)
         EXPECT_EQ(ShapeRightToLeft(typed), shown) << typed;
+}
+
+TEST(RightToLeft, ALetterTypedInAFinishedFormJoinsAsItsPlainLetterWould)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"عل\uFBFC", "علی"},           // Farsi yeh, alone
+        {"عل\uFEF1", "علي"},           // Arabic yeh, alone
+        {"عل\uFEEF", "عل\u0649"},      // alef maksura, alone
+        {"\uFECB\uFEE0\uFBFC", "علی"}, // every letter in the form it stands in
+        {"س\uFEFBم", "سلام"},          // lam and alef as one ligature
+        {"ب\uFB90ا", "بکا"},           // a keheh
+        {"Ali \uFEF1", "Ali ي"},
+    };
+    for (const auto& [typed, plain] : cases)
+        EXPECT_EQ(ShapeRightToLeft(typed), ShapeRightToLeft(plain)) << typed;
+}
+
+TEST(RightToLeft, OnlyATextThatHasNotBeenThroughTheShaperNeedsIt)
+{
+    const std::string unshaped[] = {"علی", "عل\uFBFC", "Welcome علی", "ب\uFB90ا", "\uFEFBم"};
+    for (const std::string& text : unshaped) {
+        EXPECT_TRUE(NeedsShaping(ToUtf32(text))) << text;
+        EXPECT_FALSE(NeedsShaping(ToUtf32(ShapeRightToLeft(text)))) << text;
+    }
+    for (const std::string text : {"", "Level 12", "1,200 +5%", "\u0621", "ـ"})
+        EXPECT_FALSE(NeedsShaping(ToUtf32(text))) << text;
 }

@@ -97,3 +97,22 @@ TEST(Font, AHeadingTakesIsolatedAndJoinedFormsFromTheSameFile)
     EXPECT_EQ(font.Find(U'\uFE8F').face, font.Find(U'\uFE91').face);
     EXPECT_EQ(font.Find(U'\uFB8E').face, font.Find(U'\uFE91').face);
 }
+
+TEST(TextLayout, ANameTypedWithAFinishedFormIsJoinedAndTurnedUnderEitherInterface)
+{
+    const auto drawn = [](std::string_view text, bool rightToLeftInterface) {
+        const TextLayout layout = LaidOut(text, {.rightToLeftInterface = rightToLeftInterface});
+        std::vector<std::pair<const Glyph*, float>> glyphs;
+        for (const TextLayout::PlacedGlyph& placed : layout.Glyphs())
+            glyphs.emplace_back(placed.glyph, placed.pen.x);
+        return glyphs;
+    };
+    for (const bool rightToLeftInterface : {false, true}) {
+        const auto plain = drawn("علی", rightToLeftInterface);
+        ASSERT_EQ(plain.size(), 3);
+        EXPECT_EQ(plain.front().first, &Font::Of(Typeface::Heading).Find(U'\uFBFD')); // the joined yeh stands left
+        EXPECT_EQ(drawn("عل\uFBFC", rightToLeftInterface), plain);
+        EXPECT_EQ(drawn("عل\uFEF1", rightToLeftInterface), drawn("علي", rightToLeftInterface));
+        EXPECT_EQ(drawn("Bob عل\uFBFC", rightToLeftInterface), drawn("Bob علی", rightToLeftInterface));
+    }
+}

@@ -1,7 +1,10 @@
 #include "engine/ui/text/RightToLeft.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <fribidi.h>
@@ -13,15 +16,53 @@ namespace {
 
 constexpr char32_t kFirstPlainLetter = 0x0621;
 constexpr char32_t kLastPlainLetter = 0x06D3;
-constexpr char32_t kKeheh = 0x06A9;
-constexpr char32_t kKehehStandIn = 0xFB90;
+constexpr char32_t kLam = 0x0644;
 constexpr char32_t kLigatureFiller = 0xFEFF;
 constexpr char32_t kNonJoiner = 0x200C;
 constexpr char32_t kRightToLeftMark = 0x200F;
 
-bool IsPresentationForm(char32_t letter)
+/// The form that the shaper gives a plain letter joined on these sides.
+char32_t FormOf(char32_t plain, FriBidiArabicProp sides)
 {
-    return (letter >= 0xFB50 && letter <= 0xFDFF) || (letter >= 0xFE70 && letter <= 0xFEFC);
+    const FriBidiLevel level = 1;
+    FriBidiArabicProp joins =
+        (fribidi_get_joining_type(plain) & ~(FRIBIDI_MASK_JOINS_LEFT | FRIBIDI_MASK_JOINS_RIGHT)) | sides;
+    FriBidiChar shaped = plain;
+    fribidi_shape_arabic(FRIBIDI_FLAG_SHAPE_ARAB_PRES, &level, 1, &joins, &shaped);
+    return shaped;
+}
+
+/// Each presentation form that the shaper makes of a single plain letter, with that letter.
+const std::unordered_map<char32_t, char32_t>& PlainLetters()
+{
+    static const std::unordered_map<char32_t, char32_t> plainOf = [] {
+        std::unordered_map<char32_t, char32_t> forms;
+        for (char32_t plain = kFirstPlainLetter; plain <= kLastPlainLetter; ++plain) {
+            for (const FriBidiArabicProp sides : {0, FRIBIDI_MASK_JOINS_LEFT, FRIBIDI_MASK_JOINS_RIGHT,
+                                                  FRIBIDI_MASK_JOINS_LEFT | FRIBIDI_MASK_JOINS_RIGHT}) {
+                if (const char32_t form = FormOf(plain, sides); form != plain)
+                    forms.try_emplace(form, plain);
+            }
+        }
+        return forms;
+    }();
+    return plainOf;
+}
+
+/// Appends the plain letters that a presentation form stands for: lam and alef for their ligature, the letter for its
+/// forms, and any other letter as it is. Returns how many.
+std::size_t AppendPlain(char32_t letter, std::u32string& out)
+{
+    // Lam with alef and madda, hamza above, hamza below or nothing, each alone and joined.
+    constexpr char32_t kFirstLamAlef = 0xFEF5, kLastLamAlef = 0xFEFC;
+    constexpr std::array<char32_t, 4> kAlefs{0x0622, 0x0623, 0x0625, 0x0627};
+    if (letter >= kFirstLamAlef && letter <= kLastLamAlef) {
+        out += {kLam, kAlefs[(letter - kFirstLamAlef) / 2]};
+        return 2;
+    }
+    const auto plain = PlainLetters().find(letter);
+    out += plain == PlainLetters().end() ? letter : plain->second;
+    return 1;
 }
 
 bool IsDigit(char32_t letter)
@@ -41,9 +82,9 @@ TaggedLine TakeOutTags(std::u32string_view line, bool colorTags, std::vector<std
     while (!line.empty()) {
         const auto tag = colorTags ? ColorTag::Read(line) : std::nullopt;
         if (!tag) {
-            // The stand-in is a finished form, beside which its neighbours would lose their joins.
-            result.letters += line.front() == kKehehStandIn ? kKeheh : line.front();
-            result.tags.push_back(openTags.empty() ? std::u32string_view() : openTags.back());
+            // A letter typed in one of its finished forms is joined afresh, or its neighbours would lose their joins.
+            const std::size_t count = AppendPlain(line.front(), result.letters);
+            result.tags.insert(result.tags.end(), count, openTags.empty() ? std::u32string_view() : openTags.back());
         } else if (!tag->closes) {
             openTags.push_back(line.substr(0, tag->length));
         } else if (!openTags.empty()) {
@@ -166,24 +207,18 @@ bool ReadsRightToLeft(std::u32string_view text, bool rightToLeftInterface)
 
 bool NeedsShaping(std::u32string_view text)
 {
-    const auto isPlainLetter = [](char32_t c) {
-        return c >= kFirstPlainLetter && c <= kLastPlainLetter && IsRightToLeftLetter(c);
-    };
-    return std::ranges::any_of(text, isPlainLetter) && std::ranges::none_of(text, IsPresentationForm);
+    // The shaper leaves none of the letters that it has forms for, so a text that holds one has not been through it.
+    static const std::unordered_set<char32_t> shapedLetters = [] {
+        std::unordered_set<char32_t> letters;
+        for (const auto& [form, plain] : PlainLetters())
+            letters.insert(plain);
+        return letters;
+    }();
+    return std::ranges::any_of(text, [](char32_t c) { return shapedLetters.contains(c); });
 }
 
 char32_t PlainLetterOf(char32_t isolatedForm)
 {
-    if (!IsPresentationForm(isolatedForm))
-        return isolatedForm;
-    for (char32_t plain = kFirstPlainLetter; plain <= kLastPlainLetter; ++plain) {
-        const FriBidiLevel level = 1;
-        FriBidiArabicProp unjoined =
-            fribidi_get_joining_type(plain) & ~(FRIBIDI_MASK_JOINS_LEFT | FRIBIDI_MASK_JOINS_RIGHT);
-        FriBidiChar shaped = plain;
-        fribidi_shape_arabic(FRIBIDI_FLAG_SHAPE_ARAB_PRES, &level, 1, &unjoined, &shaped);
-        if (shaped == isolatedForm)
-            return plain;
-    }
-    return isolatedForm;
+    const auto plain = PlainLetters().find(isolatedForm);
+    return plain != PlainLetters().end() && FormOf(plain->second, 0) == isolatedForm ? plain->second : isolatedForm;
 }

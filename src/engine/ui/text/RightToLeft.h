@@ -13,7 +13,8 @@ struct ShapingOptions {
 
 /// Joins Arabic-script letters and puts each line into the left-to-right order in which a label draws it.
 /// Lines stay in reading order, first line first. Numbers, "{0:N0}" placeholders and colour tags keep their form,
-/// so the result can still be formatted. A line without right-to-left letters comes back as it is.
+/// so the result can still be formatted. A line without right-to-left letters comes back as it is. A letter typed in
+/// one of its finished forms is read as its plain letter, and joined with its neighbours afresh.
 std::string ShapeRightToLeft(std::string_view text, const ShapingOptions& options = {});
 
 bool IsRightToLeftLetter(char32_t letter);
@@ -21,7 +22,8 @@ bool IsRightToLeftLetter(char32_t letter);
 /// Under a right-to-left interface one such letter decides it; under any other, they must outnumber the Latin ones.
 bool ReadsRightToLeft(std::u32string_view text, bool rightToLeftInterface);
 
-/// Whether the text holds Arabic-script letters of which none has been through the shaper yet.
+/// Whether the text holds a letter that the shaper would still give its form. What the shaper hands back holds none,
+/// and stands in the order in which it is drawn.
 bool NeedsShaping(std::u32string_view text);
 
 /// The plain letter whose isolated form this is; any other letter comes back unchanged.

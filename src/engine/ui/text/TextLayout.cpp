@@ -54,7 +54,8 @@ void TextLayout::ReadLetters(std::string_view text, const TextFormat& format)
 {
     std::u32string codes = ToUtf32(text);
     _rightToLeft = ReadsRightToLeft(codes, format.rightToLeftInterface);
-    // Typed text, and other players' names under an English interface, arrive unshaped.
+    // Only the shaper's own work arrives in the order it is drawn. Typed text, and other players' names under an
+    // English interface, come as they were typed, some of their letters perhaps in a finished form already.
     if (NeedsShaping(codes))
         codes = ToUtf32(ShapeRightToLeft(text, {.colorTags = format.colorTags, .rightToLeftSentence = _rightToLeft}));
 
