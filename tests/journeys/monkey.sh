@@ -26,10 +26,17 @@ DRIVE
 screens=$(cut -d ' ' -f 1 visits | sort -u | wc -l)
 ((screens >= 15)) || fail "the monkey got to only $screens screens"
 
+# A debug level alone lets no logged error pass. Offline, the game then logs every failed request as one, and the home
+# screen makes one at once.
+if play debugger --debug 1 >/dev/null 2>log <<<$'skip-tutorial\nmonkey 20'; then
+    fail "the monkey let a logged error pass with only a debug level"
+fi
+grep -q 'the game logged an error' log || fail "the monkey failed on something else: $(tail -n 1 log)"
+
 # A store whose every tag is damaged, at each launch: each reads as its reader's default, and the game logs no error.
-# With the debug level, which lets errors pass, the log says which tags were damaged.
+# With the debug level the log says which tags were damaged, and the script lets its failed requests pass.
 play regular --lang ar >/dev/null <<<$'garble-tags\nmonkey 200'
-play regular --lang en --debug 1 >garbled 2>log <<<$'garble-tags\nmonkey 200'
+play regular --lang en --debug 1 >garbled 2>log <<<$'garble-tags\npass-errors\nmonkey 200'
 sale=$(sed -n 's/^tag\.salecard_0 //p' garbled)
 grep -qF "Tag salecard_0 : '$sale' offers no card. Default Value will be used Instead" log ||
     fail "the damaged sale was not logged"

@@ -16,14 +16,15 @@ SOURCES = {
     "gui/Stars.h": '#include "engine/Slider.h"\nclass Stars final : public Widget {\n    Signal<> Changed;\n};',
     "gui/Stars.cpp": '#include "gui/Stars.h"\nvoid Stars::Set() { Changed.emit(); }',
     "screens/Row.h": "struct Row {\n    Signal<std::pair<int, int>> Chosen;\n};",
-    "screens/Board.cpp": '#include "battle/Match.h"\n#include "screens/Row.h"\n'
+    "screens/board/Board.cpp": '#include "battle/Match.h"\n#include "screens/Row.h"\n'
     "void Board::Bind()\n{\n    Listen(\n        Match::Scored, [](int) {});\n    Listen(row.Chosen, [] {});\n}",
     "screens/Rate.h": '#include "gui/Stars.h"\nclass Rate {\n    Ref<Stars> stars;\n};',
     "screens/Rate.cpp": '#include "screens/Rate.h"\nvoid Rate::Bind() { stars->Changed.connect([] {}); }',
 }
 ROWS = {
-    "Match::Scored": "| `Match::Scored` | `battle/Match.cpp` | `screens/Board.cpp` | `Board::ShowScore` |",
-    "Stars::Changed": "| `Stars::Changed` | `gui/Stars.cpp` | `screens/Rate.cpp` | `Rate::Stars_Changed` |",
+    "Match::Scored":
+        "| `Match::Scored` | `src/battle/Match.cpp` | `src/screens/board/Board.cpp` | `Board::ShowScore` |",
+    "Stars::Changed": "| `Stars::Changed` | `src/gui/Stars.cpp` | `src/screens/Rate.cpp` | `Rate::Stars_Changed` |",
 }
 
 
@@ -45,9 +46,14 @@ class CheckSignalsTest(unittest.TestCase):
         self.assertEqual(self.check(ROWS.values()).returncode, 0, self.check(ROWS.values()).stderr)
         faults = [
             ([ROWS["Stars::Changed"]], "`Match::Scored` (declared in src/battle/Match.h) crosses a layer and has no row"),
-            ([ROWS["Match::Scored"].replace("screens/Board", "screens/Rate"), ROWS["Stars::Changed"]],
-             "`Match::Scored` is connected in screens/Board.cpp, not in screens/Rate.cpp"),
-            ([*ROWS.values(), "| `Row::Chosen` | | `screens/Board.cpp` | `Board::Pick` |"],
+            ([ROWS["Match::Scored"].replace("screens/board/Board", "screens/Rate"), ROWS["Stars::Changed"]],
+             "`Match::Scored` is connected in src/screens/board/Board.cpp, not in src/screens/Rate.cpp"),
+            # Paths that a reader could not open as written: one from inside src/, one that skips a folder.
+            ([ROWS["Match::Scored"].replace("`src/battle/", "`battle/"), ROWS["Stars::Changed"]],
+             "`Match::Scored` names `battle/Match.cpp`, which is no file from the repository root"),
+            ([ROWS["Match::Scored"].replace("screens/board/", "screens/"), ROWS["Stars::Changed"]],
+             "`Match::Scored` names `src/screens/Board.cpp`, which is no file from the repository root"),
+            ([*ROWS.values(), "| `Row::Chosen` | | `src/screens/board/Board.cpp` | `Board::Pick` |"],
              "`Row::Chosen` has a row in the table of signals, but crosses no layer"),
             ([*ROWS.values(), "| `Slider::Moved` | | | gone |"], "`Slider::Moved` has a row in the table of signals, but is no signal"),
             ([ROWS["Match::Scored"], ROWS["Stars::Changed"].replace("`Rate::Stars_Changed`", "")],

@@ -67,6 +67,7 @@ void Commands::Run(ScriptLine line)
         {"type", &Commands::Type},
         {"back", &Commands::Back},
         {"monkey", &Commands::PlayAtRandom},
+        {"pass-errors", &Commands::PassErrors},
         {"hold-card", &Commands::HoldCard},
         {"play-card", &Commands::PlayCard},
         {"autoplay", &Commands::PlayBattle},
@@ -192,9 +193,14 @@ void Commands::PlayAtRandom(ScriptLine& line)
 {
     const int inputs = TruncateToInt(line.Number("N"));
     _driver.WaitForStart();
-    Monkey monkey(_driver);
+    Monkey monkey(_driver, _errorsPass);
     monkey.Play(inputs);
     monkey.PrintVisits();
+}
+
+void Commands::PassErrors(ScriptLine&)
+{
+    _errorsPass = true;
 }
 
 void Commands::HoldCard(ScriptLine& line)

@@ -27,6 +27,7 @@ private:
     void Type(ScriptLine& line);
     void Back(ScriptLine& line);
     void PlayAtRandom(ScriptLine& line);
+    void PassErrors(ScriptLine& line);
 
     void HoldCard(ScriptLine& line);
     void PlayCard(ScriptLine& line);
@@ -53,4 +54,6 @@ private:
     Driver& _driver;
     Finger _finger;
     Vec2 _lastTap{0};
+    /// Set by `pass-errors`, for a debug run in which the game logs as errors what it survives.
+    bool _errorsPass = false;
 };

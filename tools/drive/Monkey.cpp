@@ -58,7 +58,8 @@ std::string FrontScreen()
 
 } // namespace
 
-Monkey::Monkey(Driver& driver) : _driver(driver), _finger(driver), _thumb(driver, 1), _random(Random::Source().Next())
+Monkey::Monkey(Driver& driver, bool errorsPass)
+    : _driver(driver), _finger(driver), _thumb(driver, 1), _watchdog(errorsPass), _random(Random::Source().Next())
 {
 }
 

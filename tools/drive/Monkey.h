@@ -13,7 +13,8 @@
 /// Plays at random with whatever is on screen, drawn to the controls that it has touched least.
 class Monkey {
 public:
-    explicit Monkey(Driver& driver);
+    /// With errorsPass, a logged error does not count as a fault.
+    Monkey(Driver& driver, bool errorsPass);
 
     /// Throws LineFailed when the watchdog barks, or the game stays on one screen whatever is done.
     void Play(int inputs);

@@ -38,7 +38,7 @@ bool IsAnyPopupShown()
 
 } // namespace
 
-Watchdog::Watchdog()
+Watchdog::Watchdog(bool errorsPass) : _errorsPass(errorsPass)
 {
     Log::Redirect([this](Log::Level level, std::string_view message) {
         if (level == Log::Level::Error && !_firstError)
@@ -54,8 +54,7 @@ Watchdog::~Watchdog()
 
 void Watchdog::Check()
 {
-    // With a debug level, the game also logs as errors what it is built to survive, such as every failed request.
-    if (_firstError && !Game::IsDebugging())
+    if (_firstError && !_errorsPass)
         throw LineFailed("the game logged an error: " + *_firstError);
     if (Game::Client.gold < 0 || Game::Client.money < 0)
         throw LineFailed(Format("the player has {0} gold and {1} money", Game::Client.gold, Game::Client.money));

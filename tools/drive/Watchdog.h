@@ -8,7 +8,9 @@
 /// Looks for states that no play should ever bring the game into. While it lives it also reads the log.
 class Watchdog {
 public:
-    Watchdog();
+    /// With errorsPass it lets logged errors through, for a script that asks for it by name: a debug level alone
+    /// does not, since a real fault is logged as an error whatever the level.
+    explicit Watchdog(bool errorsPass);
     ~Watchdog();
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
@@ -20,6 +22,7 @@ private:
     /// Screens take time to come and go, so such a fault counts only once it has lasted.
     void Tolerate(std::string_view fault, bool isPresent, float seconds);
 
+    bool _errorsPass;
     std::optional<std::string> _firstError;
     /// The real time at which each fault that is present now began.
     TextMap<float> _since;

@@ -29,8 +29,11 @@ public:
     {
         if (!IsPlaying())
             return;
-        while (const auto drop = _player.Decide(_battle, Team::Player))
-            peer.Post(*drop, _battle.DropPlayerCard(drop->CardUid, drop->WayLine, drop->Point)->StartFrame);
+        while (const auto drop = _player.Decide(_battle, Team::Player)) {
+            // As in the game, a drop that the rules refuse is no drop, and the peer never hears of it.
+            if (const GameUnitController* unit = _battle.DropPlayerCard(drop->CardUid, drop->WayLine, drop->Point))
+                peer.Post(*drop, unit->StartFrame);
+        }
         TakeArrivals();
         Stall(peer);
 
