@@ -65,6 +65,8 @@ TEST(GUITextTest, LangFixShapesPersianAndArabicOnly)
         EXPECT_EQ(GUIText::LangFix(text, EnumLangs::Fa), ToUtf8(fixed)) << text;
         EXPECT_EQ(GUIText::LangFix(text, EnumLangs::Ar), ToUtf8(fixed)) << text;
         EXPECT_EQ(GUIText::LangFix(text, EnumLangs::En), text);
+        // What the fix hands a label stands as it is to be drawn, and the label draws it so.
+        EXPECT_FALSE(NeedsShaping(fixed)) << text;
     }
 }
 

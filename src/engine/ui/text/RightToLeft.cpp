@@ -17,6 +17,7 @@ namespace {
 constexpr char32_t kFirstPlainLetter = 0x0621;
 constexpr char32_t kLastPlainLetter = 0x06D3;
 constexpr char32_t kLam = 0x0644;
+constexpr char32_t kAlefWithMadda = 0x0622;
 constexpr char32_t kLigatureFiller = 0xFEFF;
 constexpr char32_t kNonJoiner = 0x200C;
 constexpr char32_t kRightToLeftMark = 0x200F;
@@ -55,7 +56,7 @@ std::size_t AppendPlain(char32_t letter, std::u32string& out)
 {
     // Lam with alef and madda, hamza above, hamza below or nothing, each alone and joined.
     constexpr char32_t kFirstLamAlef = 0xFEF5, kLastLamAlef = 0xFEFC;
-    constexpr std::array<char32_t, 4> kAlefs{0x0622, 0x0623, 0x0625, 0x0627};
+    constexpr std::array<char32_t, 4> kAlefs{kAlefWithMadda, 0x0623, 0x0625, 0x0627};
     if (letter >= kFirstLamAlef && letter <= kLastLamAlef) {
         out += {kLam, kAlefs[(letter - kFirstLamAlef) / 2]};
         return 2;
@@ -208,10 +209,13 @@ bool ReadsRightToLeft(std::u32string_view text, bool rightToLeftInterface)
 bool NeedsShaping(std::u32string_view text)
 {
     // The shaper leaves none of the letters that it has forms for, so a text that holds one has not been through it.
+    // The game's text fix writes each alef with hamza back as a plain alef with madda once it has shaped, so that one
+    // letter tells nothing.
     static const std::unordered_set<char32_t> shapedLetters = [] {
         std::unordered_set<char32_t> letters;
         for (const auto& [form, plain] : PlainLetters())
             letters.insert(plain);
+        letters.erase(kAlefWithMadda);
         return letters;
     }();
     return std::ranges::any_of(text, [](char32_t c) { return shapedLetters.contains(c); });

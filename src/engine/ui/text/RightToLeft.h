@@ -23,7 +23,7 @@ bool IsRightToLeftLetter(char32_t letter);
 bool ReadsRightToLeft(std::u32string_view text, bool rightToLeftInterface);
 
 /// Whether the text holds a letter that the shaper would still give its form. What the shaper hands back holds none,
-/// and stands in the order in which it is drawn.
+/// and stands in the order in which it is drawn; so does what the game's text fix hands back, alef with madda aside.
 bool NeedsShaping(std::u32string_view text);
 
 /// The plain letter whose isolated form this is; any other letter comes back unchanged.
