@@ -35,8 +35,9 @@ constexpr int kVeteranLevel = 10;
 constexpr EncipheredEntry kStoredTags("ZolmarAnalytics");
 
 /// What a broken disk or a meddling hand may leave in a tag. The texts read as no number, or as a sale or a deck that
-/// cannot be; the numbers are of the wrong kind, at the ends of their type, or just past what a tag can mean: the deck
-/// after the last, a sampling number of 100, a consent of 2, a card level past the top, a volume above full.
+/// cannot be: a count or a card at the ends of an int, one card more than a sale gives. The numbers are of the wrong
+/// kind, at the ends of their type, or just past what a tag can mean: the deck after the last, a sampling number of
+/// 100, a consent of 2 or -2, a level past the highest card's, a volume above full or below none.
 const std::array<Document::Value, 34> kDamages{
     "",
     " ",
