@@ -55,6 +55,14 @@ set tag.deck_2 I1;I4000;
 tap btnDeck2
 expect profile.deck_data I33;I9;I8;I1;I2;I28;I25;I36;
 expect tag.deck_no 0
+
+# A choice of a deck past the last, even past what an int holds, counts as the first.
+set tag.deck_no 3
+wait 1.1
+expect text.lblDeckName "Deck 1"
+set tag.deck_no 2147483647
+wait 1.1
+expect text.lblDeckName "Deck 1"
 DRIVE
 
 # The new card is dealt in battle.

@@ -2,6 +2,7 @@
 
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/database/CommonDB.h"
+#include "engine/base/Format.h"
 #include "link/PacketManager.h"
 #include "link/economy/SaleCard.h"
 #include "support/LinkFixture.h"
@@ -100,8 +101,17 @@ TEST_F(EconomyTest, ADamagedSaleOffersNothingAndCostsNothing)
     const CapturedLog log;
     EXPECT_FALSE(SaleCard::Load(1));
     EXPECT_TRUE(log.Contains("Tag salecard_1 : Not stored. Default Value will be used Instead"));
-    for (const ZolmarAnalytics::Value& damage :
-         {ZolmarAnalytics::Value(""), {"12"}, {"12;3"}, {"x;3;0"}, {"12;-1;0"}, {"4000;3;0"}, {"-1;3;0"}, {7}}) {
+    const std::string tooMany = Format("12;{0};0", SaleCard::MostCards() + 1);
+    for (const ZolmarAnalytics::Value& damage : {ZolmarAnalytics::Value(""),
+                                                 {"12"},
+                                                 {"12;3"},
+                                                 {"x;3;0"},
+                                                 {"12;-1;0"},
+                                                 {"4000;3;0"},
+                                                 {"-1;3;0"},
+                                                 {7},
+                                                 {"12;2147483647;0"},
+                                                 {tooMany}}) {
         ZolmarAnalytics::SetTag(TAGS::salecard_ARG0, damage, 1);
         const std::string text = Document::TextOf(damage);
         EXPECT_FALSE(SaleCard::Load(1)) << text;
@@ -112,6 +122,10 @@ TEST_F(EconomyTest, ADamagedSaleOffersNothingAndCostsNothing)
     player.UpdateMongoClient();
     EXPECT_EQ(player.money, 100);
     EXPECT_EQ(player.MongoClient.Text("units_data"), units);
+
+    // As many cards as a sale can give are still on offer.
+    ZolmarAnalytics::SetTag(TAGS::salecard_ARG0, Format("12;{0};0", SaleCard::MostCards()), 1);
+    EXPECT_EQ(SaleCard::Load(1), (SaleCard{12, SaleCard::MostCards(), false}));
 }
 
 TEST_F(EconomyTest, AGiftPaysOnceAndNoneIsNoGift)

@@ -8,6 +8,7 @@
 #include "battle/WorldPoint.h"
 #include "battle/rules/units/CastleController.h"
 #include "core/Game.h"
+#include "core/analytics/TagRange.h"
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/storage/EncipheredEntry.h"
 #include "drive/CardPlayer.h"
@@ -22,6 +23,7 @@
 #include "gui/GUIManager.h"
 #include "gui/topbar/GUIFiller.h"
 #include "link/PacketManager.h"
+#include "link/economy/SaleCard.h"
 #include "screens/system/tutorial/TutorialManager.h"
 #include "stage/MissionManager.h"
 #include "stage/world/MissionCamera.h"
@@ -32,9 +34,11 @@ constexpr int kVeteranLevel = 10;
 
 constexpr EncipheredEntry kStoredTags("ZolmarAnalytics");
 
-/// What a broken disk or a meddling hand may leave in a tag. The texts read as no number, and no tag holds them; the
-/// numbers are out of every tag's range, or of the wrong kind.
-const std::array<Document::Value, 20> kDamages{
+/// What a broken disk or a meddling hand may leave in a tag. The texts read as no number, or as a sale or a deck that
+/// cannot be: a count or a card at the ends of an int, one card more than a sale gives. The numbers are of the wrong
+/// kind, at the ends of their type, or just past what a tag can mean: the deck after the last, a sampling number of
+/// 100, a consent of 2 or -2, a level past the highest card's, a volume above full or below none.
+const std::array<Document::Value, 34> kDamages{
     "",
     " ",
     "garbled",
@@ -49,12 +53,26 @@ const std::array<Document::Value, 20> kDamages{
     "\xFF\xFE",
     "{\"gold\":1}",
     "ARG0",
+    "0;2147483647;0",
+    "1;2147483647;1",
+    "2;51;0",
+    "0;-2147483648;0",
+    "2147483647;1;0",
+    "I2147483647;I-2147483648;",
     true,
     -1,
+    -2,
     1.5f,
+    -0.5f,
+    3,
+    21,
+    100,
     -2147483647,
+    std::numeric_limits<int>::min(),
+    std::numeric_limits<int>::max() - 1,
     std::numeric_limits<int>::max(),
     std::numeric_limits<float>::max(),
+    -std::numeric_limits<float>::max(),
 };
 
 struct Tag {
@@ -200,6 +218,11 @@ void Probes::GarbleTags()
         if (name.find("ARG0") == std::string_view::npos)
             tags.Set(name, "");
     }
+    // The sale and the stored decks are read whole, so a fresh store is given them too.
+    for (int slot = 0; slot < SaleCard::kSlotCount; ++slot)
+        tags.Set(Format("salecard_{0}", slot), "");
+    for (int deck = 0; deck < TagRange::kDecks; ++deck)
+        tags.Set(Format("deck_{0}", deck), "");
     RandomSource random(Random::Source().Next());
     Document garbled;
     for (const auto& [key, value] : tags) {

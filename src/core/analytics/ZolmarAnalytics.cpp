@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/Game.h"
+#include "core/analytics/TagRange.h"
 #include "core/database/CommonDB.h"
 #include "core/database/ParseAs.h"
 #include "core/device/AndroidPlugin.h"
@@ -61,12 +62,31 @@ const Value* Stored(const std::string& key)
     return value;
 }
 
-/// A change reads the stored value strictly, and leaves a tag that does not read as it expects as it is.
+/// False, with the line that the default is used, when a number lies outside what its tag can mean.
+template <class T>
+bool IsInRange(TAGS tag, const std::string& key, const T& number)
+{
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
+        const std::optional<TagRange> range = TagRange::Of(tag);
+        if (range && !range->Holds(number)) {
+            LogDefault(key, Format("'{0}' lies outside {1} to {2}.", number, range->least, range->most));
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A change reads the stored value strictly, and leaves a tag that does not read as it expects as it is. A number
+/// outside its tag's range counts as none.
 template <class T>
 T RequireStored(TAGS tag, const T& fallback, const ZolmarAnalytics::Argument& argument)
 {
-    const Value* value = Stored(KeyOf(tag, argument));
-    return value != nullptr ? RequireAs<T>(Document::TextOf(*value)) : fallback;
+    const std::string key = KeyOf(tag, argument);
+    const Value* value = Stored(key);
+    if (value == nullptr)
+        return fallback;
+    const T number = RequireAs<T>(Document::TextOf(*value));
+    return IsInRange(tag, key, number) ? number : fallback;
 }
 
 /// No tag is worth stopping the game for.
@@ -182,7 +202,8 @@ T ZolmarAnalytics::GetTag(TAGS tag, const T& fallback, const Argument& argument)
             return *number != 0;
     }
     try {
-        return RequireAs<T>(Document::TextOf(*value));
+        const T read = RequireAs<T>(Document::TextOf(*value));
+        return IsInRange(tag, key, read) ? read : fallback;
     } catch (const std::invalid_argument& error) {
         // A damaged store is no reason to stop the game: whoever asks goes on with what it would have for none.
         LogDefault(key, Format("{0}.", error.what()));

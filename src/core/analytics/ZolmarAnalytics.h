@@ -38,8 +38,8 @@ public:
     static void SetMaxTag(TAGS tag, int value, const Argument& argument = {});
     static void ToggleTag(TAGS tag, const Argument& argument = {});
 
-    /// T is int, float, bool or std::string. A missing tag, or one whose text does not read as T, gives the fallback
-    /// and a line in the log.
+    /// T is int, float, bool or std::string. A missing tag, one whose text does not read as T, or a number outside
+    /// what its tag can mean (TagRange), gives the fallback and a line in the log.
     template <class T>
     static T GetTag(TAGS tag, const T& fallback, const Argument& argument = {});
     static std::string GetTag(TAGS tag, const char* fallback, const Argument& argument = {});

@@ -1,9 +1,20 @@
 #include "link/economy/SaleCard.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/database/CommonDB.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
+
+int SaleCard::MostCards()
+{
+    const int lot = std::max({SaleData::CommonMinCard, SaleData::RareMinCard, SaleData::EpicMinCard});
+    const std::int64_t most = std::max<std::int64_t>(kFirstCount, std::int64_t{kMostLots} * lot);
+    return static_cast<int>(std::min<std::int64_t>(most, std::numeric_limits<int>::max()));
+}
 
 std::optional<SaleCard> SaleCard::Load(int slot)
 {
@@ -15,7 +26,7 @@ std::optional<SaleCard> SaleCard::Load(int slot)
     const std::vector<std::string> fields = Split(text, ';');
     if (fields.size() >= 3) {
         const int unitId = ParseInt(fields[0]).value_or(-1), count = ParseInt(fields[1]).value_or(-1);
-        if (CommonDB::AllUnits.HasRow(unitId) && count >= 0)
+        if (CommonDB::AllUnits.HasRow(unitId) && count >= 0 && count <= MostCards())
             return SaleCard{unitId, count, fields[2] == "1"};
     }
     ZolmarAnalytics::LogDefaultUsed(TAGS::salecard_ARG0, Format("'{0}' offers no card.", text), slot);

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kFirstSaleCount = 50;
 constexpr int kFirstSlotDivisor = 5;
 constexpr int kVideoChestId = 1;
 constexpr float kWheelPrizeDelay = 0.5f;
@@ -110,7 +109,7 @@ void PacketManager::ShopRefreshSale()
 {
     if (!ZolmarAnalytics::HasTag(TAGS::salecard_ARG0, 0)) {
         for (int slot = 0; slot < SaleCard::kSlotCount; ++slot)
-            SaleCard{slot, kFirstSaleCount}.Save(slot);
+            SaleCard{slot, SaleCard::kFirstCount}.Save(slot);
     }
     if (Game::CurrentTimeRough() < Game::Client.dailysale_end_time)
         return;
@@ -119,7 +118,7 @@ void PacketManager::ShopRefreshSale()
     for (int slot = 0; slot < SaleCard::kSlotCount && !candidates.empty(); ++slot) {
         // With too few cards to choose from, some are offered twice.
         const UnitData& unit = *candidates[slot % candidates.size()];
-        const int count = Random::Range(2, 5) * SaleLot(unit.Rarity);
+        const int count = Random::Range(2, SaleCard::kMostLots + 1) * SaleLot(unit.Rarity);
         SaleCard{unit.UID, slot == 0 ? count / kFirstSlotDivisor : count}.Save(slot);
     }
 

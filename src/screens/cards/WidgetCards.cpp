@@ -1,6 +1,7 @@
 #include "screens/cards/WidgetCards.h"
 
 #include "core/Game.h"
+#include "core/analytics/TagRange.h"
 #include "core/analytics/ZolmarAnalytics.h"
 #include "core/database/CommonDB.h"
 #include "core/language/GameDic.h"
@@ -88,6 +89,8 @@ void WidgetCards::Bind(Binder& layout)
     layout.Link("objSingleDeckButton", objSingleDeckButton);
     layout.Link("objMultiDeckButton", objMultiDeckButton);
     layout.Link("objMultiDeckButton", deckButtons);
+    if (std::ssize(deckButtons) != TagRange::kDecks)
+        layout.Fail(Format("the deck tray needs a button for each of the {0} decks", TagRange::kDecks));
     layout.Link("transChains", transChains);
     layout.Link("sprDeckSliderLeft", sprDeckSliderLeft);
     layout.Link("sprDeckSliderRight", sprDeckSliderRight);

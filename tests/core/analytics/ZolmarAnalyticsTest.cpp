@@ -1,9 +1,12 @@
 #include "core/analytics/ZolmarAnalytics.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "core/Game.h"
 #include "core/database/CommonDB.h"
+#include "engine/base/EnumNames.h"
 #include "engine/storage/Preferences.h"
 #include "support/CoreFixture.h"
 
@@ -81,6 +84,52 @@ TEST_F(ZolmarAnalyticsTest, ADamagedTagReadsAsTheCallersDefault)
                                "Tag DAPercent : '' is not a whole number. Default Value will be used Instead",
                            }));
     EXPECT_FALSE(log.Contains("KXH##"));
+}
+
+TEST_F(ZolmarAnalyticsTest, ANumberOutsideWhatItsTagCanMeanReadsAsTheCallersDefault)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    // The tag, what it holds, and what it reads as with the fallback 7 or 0.5.
+    const std::tuple<TAGS, Tags::Value, Tags::Value> cases[] = {
+        {TAGS::deck_no, 2, 2},
+        {TAGS::deck_no, 3, 7},
+        {TAGS::deck_no, kMost, 7},
+        {TAGS::deck_no, -1, 7},
+        {TAGS::DAPercent, 99, 99},
+        {TAGS::DAPercent, 100, 7},
+        {TAGS::gdpr_consent, -1, -1},
+        {TAGS::gdpr_consent, 2, 7},
+        {TAGS::sessions, kMost, kMost},
+        {TAGS::win_no, std::numeric_limits<int>::min(), 7},
+        {TAGS::music_volume, 1.0f, 1.0f},
+        {TAGS::audio_volume, 1.5f, 0.5f},
+        {TAGS::tot_time, -2.5f, 0.5f},
+        // Only compared, so taken as it stands.
+        {TAGS::wt_id, kMost, kMost},
+        {TAGS::tut_steps, -1, -1},
+    };
+    StartLogging(DebugMODE::DefaultDebug);
+    const CapturedLog log;
+    for (const auto& [tag, stored, read] : cases) {
+        Tags::SetTag(tag, stored);
+        if (const int* whole = std::get_if<int>(&read))
+            EXPECT_EQ(Tags::GetTag(tag, 7), *whole) << EnumName(tag) << " " << Document::TextOf(stored);
+        else
+            EXPECT_EQ(Tags::GetTag(tag, 0.5f), std::get<float>(read))
+                << EnumName(tag) << " " << Document::TextOf(stored);
+    }
+    EXPECT_TRUE(log.Contains("Tag deck_no : '2147483647' lies outside 0 to 2. Default Value will be used Instead"));
+    EXPECT_TRUE(log.Contains("Tag audio_volume : '1.5' lies outside 0 to 1. Default Value will be used Instead"));
+
+    // After a restart too, and a change counts from none.
+    Relaunch();
+    EXPECT_EQ(Tags::GetTag(TAGS::win_no, 7), 7);
+    Tags::AddTag(TAGS::win_no, 1);
+    Tags::SetMaxTag(TAGS::DAPercent, 5);
+    Tags::AddTag(TAGS::sessions, 1);
+    EXPECT_EQ(Tags::GetTag(TAGS::win_no, 7), 1);
+    EXPECT_EQ(Tags::GetTag(TAGS::DAPercent, 7), 5);
+    EXPECT_EQ(Tags::GetTag(TAGS::sessions, 7), kMost);
 }
 
 TEST_F(ZolmarAnalyticsTest, NothingIsLoggedOrCopiedPlainBeforeTheGameManagerComesUp)
