@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Game.h"
+#include "core/language/GameDic.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
@@ -67,6 +68,20 @@ TEST(GUITextTest, LangFixShapesPersianAndArabicOnly)
         EXPECT_EQ(GUIText::LangFix(text, EnumLangs::En), text);
         // What the fix hands a label stands as it is to be drawn, and the label draws it so.
         EXPECT_FALSE(NeedsShaping(fixed)) << text;
+    }
+}
+
+TEST(GUITextTest, EveryTextOfTheGameIsDrawnAsTheFixLeavesIt)
+{
+    for (GameLang& language : GameDic::Langs) {
+        language.LoadTexts();
+        for (const auto list :
+             {&GameLang::StTexts, &GameLang::DyTexts, &GameLang::DBTexts, &GameLang::MissionScripts}) {
+            for (const LangText& text : language.*list) {
+                EXPECT_FALSE(NeedsShaping(ToUtf32(text.Value))) << text.Name;
+                EXPECT_FALSE(NeedsShaping(ToUtf32(GUIText::LangFix(text.Written, language.EnumLang)))) << text.Name;
+            }
+        }
     }
 }
 

@@ -47,7 +47,8 @@ TEST(RightToLeft, ALetterTypedInAFinishedFormJoinsAsItsPlainLetterWould)
 
 TEST(RightToLeft, OnlyATextThatHasNotBeenThroughTheShaperNeedsIt)
 {
-    const std::string unshaped[] = {"علی", "عل\uFBFC", "Welcome علی", "ب\uFB90ا", "\uFEFBم"};
+    // The last is typed wholly in finished forms, joined as it is read.
+    const std::string unshaped[] = {"علی", "عل\uFBFC", "Welcome علی", "ب\uFB90ا", "\uFEFBم", "\uFECB\uFEE0\uFBFD"};
     for (const std::string& text : unshaped) {
         EXPECT_TRUE(NeedsShaping(ToUtf32(text))) << text;
         EXPECT_FALSE(NeedsShaping(ToUtf32(ShapeRightToLeft(text)))) << text;

@@ -112,6 +112,7 @@ TEST(TextLayout, ANameTypedWithAFinishedFormIsJoinedAndTurnedUnderEitherInterfac
         ASSERT_EQ(plain.size(), 3);
         EXPECT_EQ(plain.front().first, &Font::Of(Typeface::Heading).Find(U'\uFBFD')); // the joined yeh stands left
         EXPECT_EQ(drawn("عل\uFBFC", rightToLeftInterface), plain);
+        EXPECT_EQ(drawn("\uFECB\uFEE0\uFBFD", rightToLeftInterface), plain);
         EXPECT_EQ(drawn("عل\uFEF1", rightToLeftInterface), drawn("علي", rightToLeftInterface));
         EXPECT_EQ(drawn("Bob عل\uFBFC", rightToLeftInterface), drawn("Bob علی", rightToLeftInterface));
     }

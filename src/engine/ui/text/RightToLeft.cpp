@@ -1,69 +1,37 @@
 #include "engine/ui/text/RightToLeft.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
-#include <unordered_map>
-#include <unordered_set>
+#include <optional>
 #include <vector>
 
 #include <fribidi.h>
 
 #include "engine/base/Text.h"
 #include "engine/ui/text/ColorTag.h"
+#include "engine/ui/text/FinishedForm.h"
 
 namespace {
 
-constexpr char32_t kFirstPlainLetter = 0x0621;
-constexpr char32_t kLastPlainLetter = 0x06D3;
-constexpr char32_t kLam = 0x0644;
 constexpr char32_t kAlefWithMadda = 0x0622;
 constexpr char32_t kLigatureFiller = 0xFEFF;
 constexpr char32_t kNonJoiner = 0x200C;
 constexpr char32_t kRightToLeftMark = 0x200F;
 
-/// The form that the shaper gives a plain letter joined on these sides.
-char32_t FormOf(char32_t plain, FriBidiArabicProp sides)
+/// Whether each right-to-left letter joins the one on its right as it is drawn, where the letter before it stands.
+/// A vowel mark stands between nothing, and any other letter parts the two beside it.
+bool JoinsAsDrawn(std::u32string_view text)
 {
-    const FriBidiLevel level = 1;
-    FriBidiArabicProp joins =
-        (fribidi_get_joining_type(plain) & ~(FRIBIDI_MASK_JOINS_LEFT | FRIBIDI_MASK_JOINS_RIGHT)) | sides;
-    FriBidiChar shaped = plain;
-    fribidi_shape_arabic(FRIBIDI_FLAG_SHAPE_ARAB_PRES, &level, 1, &joins, &shaped);
-    return shaped;
-}
-
-/// Each presentation form that the shaper makes of a single plain letter, with that letter.
-const std::unordered_map<char32_t, char32_t>& PlainLetters()
-{
-    static const std::unordered_map<char32_t, char32_t> plainOf = [] {
-        std::unordered_map<char32_t, char32_t> forms;
-        for (char32_t plain = kFirstPlainLetter; plain <= kLastPlainLetter; ++plain) {
-            for (const FriBidiArabicProp sides : {0, FRIBIDI_MASK_JOINS_LEFT, FRIBIDI_MASK_JOINS_RIGHT,
-                                                  FRIBIDI_MASK_JOINS_LEFT | FRIBIDI_MASK_JOINS_RIGHT}) {
-                if (const char32_t form = FormOf(plain, sides); form != plain)
-                    forms.try_emplace(form, plain);
-            }
-        }
-        return forms;
-    }();
-    return plainOf;
-}
-
-/// Appends the plain letters that a presentation form stands for: lam and alef for their ligature, the letter for its
-/// forms, and any other letter as it is. Returns how many.
-std::size_t AppendPlain(char32_t letter, std::u32string& out)
-{
-    // Lam with alef and madda, hamza above, hamza below or nothing, each alone and joined.
-    constexpr char32_t kFirstLamAlef = 0xFEF5, kLastLamAlef = 0xFEFC;
-    constexpr std::array<char32_t, 4> kAlefs{kAlefWithMadda, 0x0623, 0x0625, 0x0627};
-    if (letter >= kFirstLamAlef && letter <= kLastLamAlef) {
-        out += {kLam, kAlefs[(letter - kFirstLamAlef) / 2]};
-        return 2;
+    std::optional<FinishedForm> left;
+    for (const char32_t letter : text) {
+        if (fribidi_get_bidi_type(letter) == FRIBIDI_TYPE_NSM)
+            continue;
+        const std::optional<FinishedForm> form = FinishedForm::Of(letter);
+        if (left && form && left->joinsBefore != form->joinsAfter)
+            return false;
+        left = form;
     }
-    const auto plain = PlainLetters().find(letter);
-    out += plain == PlainLetters().end() ? letter : plain->second;
-    return 1;
+    return true;
 }
 
 bool IsDigit(char32_t letter)
@@ -84,7 +52,7 @@ TaggedLine TakeOutTags(std::u32string_view line, bool colorTags, std::vector<std
         const auto tag = colorTags ? ColorTag::Read(line) : std::nullopt;
         if (!tag) {
             // A letter typed in one of its finished forms is joined afresh, or its neighbours would lose their joins.
-            const std::size_t count = AppendPlain(line.front(), result.letters);
+            const std::size_t count = FinishedForm::AppendPlain(line.front(), result.letters);
             result.tags.insert(result.tags.end(), count, openTags.empty() ? std::u32string_view() : openTags.back());
         } else if (!tag->closes) {
             openTags.push_back(line.substr(0, tag->length));
@@ -208,21 +176,13 @@ bool ReadsRightToLeft(std::u32string_view text, bool rightToLeftInterface)
 
 bool NeedsShaping(std::u32string_view text)
 {
-    // The shaper leaves none of the letters that it has forms for, so a text that holds one has not been through it.
-    // The game's text fix writes each alef with hamza back as a plain alef with madda once it has shaped, so that one
-    // letter tells nothing.
-    static const std::unordered_set<char32_t> shapedLetters = [] {
-        std::unordered_set<char32_t> letters;
-        for (const auto& [form, plain] : PlainLetters())
-            letters.insert(plain);
-        letters.erase(kAlefWithMadda);
-        return letters;
-    }();
-    return std::ranges::any_of(text, [](char32_t c) { return shapedLetters.contains(c); });
+    // The shaper leaves none of the letters that it has forms for, and the forms that it leaves join up as they are
+    // drawn. The game's text fix writes each lone alef with hamza back as a plain alef with madda once it has shaped.
+    const auto isUnshaped = [](char32_t c) { return c != kAlefWithMadda && FinishedForm::IsShapeable(c); };
+    return std::ranges::any_of(text, isUnshaped) || !JoinsAsDrawn(text);
 }
 
 char32_t PlainLetterOf(char32_t isolatedForm)
 {
-    const auto plain = PlainLetters().find(isolatedForm);
-    return plain != PlainLetters().end() && FormOf(plain->second, 0) == isolatedForm ? plain->second : isolatedForm;
+    return FinishedForm::PlainOfIsolated(isolatedForm);
 }

@@ -22,8 +22,8 @@ bool IsRightToLeftLetter(char32_t letter);
 /// Under a right-to-left interface one such letter decides it; under any other, they must outnumber the Latin ones.
 bool ReadsRightToLeft(std::u32string_view text, bool rightToLeftInterface);
 
-/// Whether the text holds a letter that the shaper would still give its form. What the shaper hands back holds none,
-/// and stands in the order in which it is drawn; so does what the game's text fix hands back, alef with madda aside.
+/// Whether the text is still as it was typed: it holds a letter that the shaper would give a form, or finished forms
+/// that join up only in reading order. What the shaper hands back, and the game's text fix, is drawn as it stands.
 bool NeedsShaping(std::u32string_view text);
 
 /// The plain letter whose isolated form this is; any other letter comes back unchanged.
