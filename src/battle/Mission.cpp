@@ -44,7 +44,7 @@ void SetUpOpponent(const MissionData& mission, std::string_view deck, int trophy
 {
     GameClient& opponent = Game::Opponent;
     // A profile holds a name as it is read, as a person's is; the screens shape it.
-    opponent.name = GameDic::WrittenDb(mission.OppNameKey);
+    opponent.name = GameDic::WrittenDb(mission.OppName);
     opponent.avatar_no = mission.AvatarNo;
     opponent.trophy = trophy;
     Mission::DeckFromData(deck, mission.OppUnitUpgrades, mission.OppCastleLevel, opponent.deck_data,

@@ -77,8 +77,8 @@ struct MissionData {
     int SceneNo = 0;
     float Diff = 0;
     std::string PlayerDeck, PlayerUnitUpgrades;
+    /// The database text's key, the same in every language. Each screen shows it in the language of the day, fixed.
     std::string OppName;
-    std::string OppNameKey; ///< the name as the database writes it, the same in every language
     int AvatarNo = 0;
     std::string OppDeck, OppUnitUpgrades;
     int PrizeGold = 0;

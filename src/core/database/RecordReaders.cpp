@@ -201,8 +201,7 @@ MissionData ReadMission(RowReader& row)
     mission.Diff = row.Float();
     mission.PlayerDeck = row.Text();
     mission.PlayerUnitUpgrades = row.Text();
-    mission.OppNameKey = row.Text();
-    mission.OppName = CommonDB::Host.Translate(mission.OppNameKey);
+    mission.OppName = row.Text();
     mission.AvatarNo = row.Int();
     mission.OppDeck = row.Text();
     mission.OppUnitUpgrades = row.Text();

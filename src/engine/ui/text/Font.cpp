@@ -14,7 +14,7 @@
 
 #include "engine/base/MadeAhead.h"
 #include "engine/base/Paths.h"
-#include "engine/ui/text/RightToLeft.h"
+#include "engine/ui/text/FinishedForm.h"
 
 /// FreeType, which also owns the faces opened with it. One thread at a time may use it.
 class FontEngine {
@@ -119,7 +119,7 @@ Glyph Font::Load(char32_t letter) const
     if (letter < U' ')
         return {};
     // Lalezar lists its isolated forms only under the plain letters.
-    const char32_t plain = PlainLetterOf(letter);
+    const char32_t plain = FinishedForm::PlainOfIsolated(letter);
     for (std::size_t i = 0; i < _faces.size(); ++i) {
         const FT_Face face = _faces[i];
         for (const char32_t code : {letter, plain}) {

@@ -181,8 +181,3 @@ bool NeedsShaping(std::u32string_view text)
     const auto isUnshaped = [](char32_t c) { return c != kAlefWithMadda && FinishedForm::IsShapeable(c); };
     return std::ranges::any_of(text, isUnshaped) || !JoinsAsDrawn(text);
 }
-
-char32_t PlainLetterOf(char32_t isolatedForm)
-{
-    return FinishedForm::PlainOfIsolated(isolatedForm);
-}

@@ -25,6 +25,3 @@ bool ReadsRightToLeft(std::u32string_view text, bool rightToLeftInterface);
 /// Whether the text is still as it was typed: it holds a letter that the shaper would give a form, or finished forms
 /// that join up only in reading order. What the shaper hands back, and the game's text fix, is drawn as it stands.
 bool NeedsShaping(std::u32string_view text);
-
-/// The plain letter whose isolated form this is; any other letter comes back unchanged.
-char32_t PlainLetterOf(char32_t isolatedForm);

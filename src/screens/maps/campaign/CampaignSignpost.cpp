@@ -27,6 +27,6 @@ void CampaignSignpost::OnEnable()
     lblRegion->SetText(CommonDB::Arenas.HasRow(mission.SceneNo) ? CommonDB::Arenas[mission.SceneNo].Name
                                                                 : mission.Name);
     // Shown as the battle shows the foe, whose profile holds the name as it is read.
-    lblCommander->SetText(GUIManager::LangFix(GameDic::WrittenDb(mission.OppNameKey)));
+    lblCommander->SetText(GUIManager::LangFix(GameDic::WrittenDb(mission.OppName)));
     iconAvatar->SetSpriteName(GUIFiller::AvatarSprite(mission.AvatarNo));
 }
